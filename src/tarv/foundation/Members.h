@@ -1,0 +1,120 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+
+#include "tarv/runtime/ValueArray.h"
+
+// The kinds of member that records hold besides plain values.
+namespace tarv {
+
+/// An array whose first `kNamed` slots have names of their own. It grows with empty values to any index that
+/// is used, even for reading. A negative index reads as empty and is never written.
+template <class T, int kNamed>
+class Slots {
+ public:
+  using Array = Z_ScalarObjArray<T>;
+
+  Slots() { values_.SetAnzahlTo(kNamed); }
+
+  static constexpr int NamedCount() { return kNamed; }
+
+  T Get(int index) const { return Reach(index) ? values_[index] : T(); }
+  /// By value, since growing may move what a reference points at.
+  void Set(int index, T value) {
+    if (Reach(index)) values_[index] = std::move(value);
+  }
+  /// Takes the array as it is, whatever its length.
+  Slots& operator=(const Array& values) {
+    values_ = values;
+    return *this;
+  }
+
+  int ArchiveSize(Z_ArchiveInfo* info) const { return values_.ArchiveSize(info); }
+  void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const {
+    values_.StoreToArchive(archive, info);
+  }
+  void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) { values_.LoadFromArchive(archive, info); }
+
+ private:
+  bool Reach(int index) const {
+    if (index >= values_.Anzahl() && index < std::numeric_limits<int>::max()) values_.SetAnzahlTo(index + 1);
+    return values_.HasIndex(index);
+  }
+
+  mutable Array values_;
+};
+
+/// A sub-list or map that the host may replace by one of its own. Never null. (Without such a setter, a
+/// record simply has the list as a member.)
+template <class T>
+class Owned {
+ public:
+  Owned() : Owned(new T) {}
+  explicit Owned(T* initial) : object_(Required(initial)) {}
+
+  T* Get() const { return object_.get(); }
+  T& operator*() const { return *object_; }
+  T* operator->() const { return object_.get(); }
+
+  /// Owns `object` from now on, or a new empty one for null. The former one becomes the caller's.
+  void Adopt(T* object) {
+    if (object == nullptr) object = Required(new T);
+    static_cast<void>(object_.release());
+    object_.reset(object);
+  }
+
+ private:
+  std::unique_ptr<T> object_;
+};
+
+/// A blob that mirrors other members of its record. Those are the working form; the two agree only right
+/// after packing or unpacking.
+///
+/// The blob is *pending* while it holds a handle that was given to it and has not been unpacked.
+class TARV_API PackedBlob {
+ public:
+  Blob& Handle() const { return handle_; }
+  /// Shares the handle without unpacking it.
+  PackedBlob& operator=(const Blob& handle) {
+    handle_ = handle;
+    return *this;
+  }
+
+  /// Whether the handle is another than the one last packed or unpacked.
+  bool HasChanged() const { return handle_ != settled_; }
+  bool IsPending() const { return !handle_.IsNull() && HasChanged(); }
+  /// Whether there is anything to unpack. A blob of no bytes counts as none.
+  bool HasContent() const { return !handle_.IsNull() && handle_->Bufsize() > 0; }
+
+  /// Replaces the handle by a new archive of `size` bytes, which `write(archive)` fills. Whoever shares the
+  /// former archive keeps it unchanged.
+  template <class Writer>
+  void Pack(int size, Writer write) const {
+    const Blob packed(Required(new Z_Archive(size)));
+    write(*packed);
+    settled_ = handle_ = packed;
+  }
+
+  /// Lets `read(archive)` read the content, if there is any. False when that is damaged.
+  template <class Reader>
+  bool Unpack(Reader read) const {
+    settled_ = handle_;
+    if (!HasContent()) return true;
+    const Blob held = handle_;
+    Z_Archive reader = Z_Archive::ReaderOf(*held);
+    read(reader);
+    return !reader.HasFailed();
+  }
+
+  int ArchiveSize(Z_ArchiveInfo* info) const { return SizeOf(handle_, info); }
+  void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const { Store(archive, handle_, info); }
+  void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) { Load(archive, handle_, info); }
+
+ private:
+  // Sizing and exporting are const, and pack.
+  mutable Blob handle_;
+  mutable Blob settled_;
+};
+
+}  // namespace tarv

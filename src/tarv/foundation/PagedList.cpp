@@ -1,0 +1,66 @@
+#include "tarv/foundation/PagedList.h"
+
+#include <algorithm>
+
+#include "tarv/foundation/ListExchange.h"
+
+namespace tarv {
+namespace {
+
+/// A page begins this many rows early when those are missing too, for a host that scrolls upwards.
+constexpr int kLookBack = 10;
+
+/// Leaves `number` alone when the page has no such value; false when the value is no int.
+bool ReadNumber(const Z_ExchangeItemClass& page, const Z_LStringW& name, int& number) {
+  const Z_ExchangeValue* value = page.GetItemValueNotNull(name);
+  return value == nullptr || value->Read(number) != Z_ExchangeValue::Outcome::kMismatch;
+}
+
+}  // namespace
+
+bool PagedListBase::AddFromExchangeItem(const Z_ExchangeItemClass* page, Z_ExchangeContainerInfo* info) {
+  if (page == nullptr) return Refuse(GetSchema().NullListItemMessage());
+  const Z_ExchangeItemSequence* rows = FindRows(*page);
+  if (rows == nullptr) {
+    SetUnsorted();
+    RemoveAll();
+    return true;
+  }
+
+  int start = 0;
+  int total = GetGesamtAnzahl();
+  if (!ReadNumber(*page, L"startidx", start) || !ReadNumber(*page, L"anzahl", total)) return false;
+  if (start < 0 || start > kMostRows - rows->GetCount()) {
+    return Refuse(ClassName().ToUtf8() + ": startidx " + std::to_string(start) + " is invalid!");
+  }
+
+  SetUnsorted();
+  SetGesamtAnzahl(total);
+  SetAnzahlTo(std::max(Anzahl(), start));
+  for (int i = 0; i < rows->GetCount(); ++i) {
+    const Z_ExchangeItemClass* row_item = rows->GetItemByIdx(i)->GetExchangeItemClass();
+    if (row_item == nullptr) return Refuse(BadPageRowMessage());
+    if (pElement(start + i) != nullptr) continue;
+    std::unique_ptr<ITarvDataObject> row = ImportRow(*this, *row_item, info);
+    if (row == nullptr) return false;
+    UpdateAtGrow(start + i, row.release());
+  }
+  return true;
+}
+
+bool PagedListBase::HasItemToBeLoaded(const int& index, int& start) const {
+  const int wanted = start = index;  // The two may be one variable.
+  if (wanted < 0 || pElement(wanted) != nullptr) return false;
+  if (wanted >= Anzahl()) return wanted < GetGesamtAnzahl();
+  if (wanted >= kLookBack && pElement(wanted - kLookBack) == nullptr) start = wanted - kLookBack;
+  return true;
+}
+
+bool PagedListBase::IsListCompletlyLoaded() const {
+  return Anzahl() >= GetGesamtAnzahl() &&
+         std::find(elements_.begin(), elements_.end(), nullptr) == elements_.end();
+}
+
+std::string PagedListBase::BadPageRowMessage() const { return GetSchema().BadChildMessage(); }
+
+}  // namespace tarv

@@ -1,0 +1,78 @@
+#include "tarv/foundation/PermittedKeys.h"
+
+#include <functional>
+
+namespace tarv {
+namespace {
+
+/// A key that the host translates for display.
+const wchar_t* TextFor(const bool* flag) {
+  return flag == nullptr ? L"LEERTEXT" : *flag ? L"ZST_JA" : L"ZST_NEIN";
+}
+
+}  // namespace
+
+bool PermittedKeys::IsPermitted(const Z_LStringW& key) const {
+  const bool* flag = map_.pFind(key);
+  return flag != nullptr && *flag;
+}
+
+void PermittedKeys::Rename(const Z_LStringW& old_key, const Z_LStringW& new_key) {
+  if (old_key == new_key) return;
+  map_.SetAt(new_key, IsPermitted(old_key));
+  map_.RemoveKey(old_key);
+}
+
+bool PermittedKeys::IsEqual(PermittedKeys& other) {
+  UnpackPending();
+  other.UnpackPending();
+  return SameEntries(map_, other.map_, std::equal_to());
+}
+
+bool PermittedKeys::ListDifferences(Z_String_Array& keys, Z_String_Array& own_texts,
+                                    Z_String_Array& other_texts, PermittedKeys& other,
+                                    bool only_differences) {
+  UnpackPending();
+  other.UnpackPending();
+
+  std::vector<Z_LStringW> listed;
+  map_.ForEach([&](const Z_LStringW& key, bool flag) {
+    const bool* other_flag = other.map_.pFind(key);
+    if (!only_differences || other_flag == nullptr || *other_flag != flag) listed.push_back(key);
+  });
+  other.map_.ForEach([&](const Z_LStringW& key, bool) {
+    if (map_.pFind(key) == nullptr) listed.push_back(key);
+  });
+  keys.AddAllSorted(std::move(listed));
+
+  for (int i = 0, count = keys.Anzahl(); i < count; ++i) {
+    own_texts.AddTail(TextFor(map_.pFind(keys[i])));
+    other_texts.AddTail(TextFor(other.map_.pFind(keys[i])));
+  }
+  return true;
+}
+
+void PermittedKeys::Pack() const {
+  blob_.Pack(1 + map_.ArchiveSize(nullptr), [&](Z_Archive& archive) {
+    archive.StoreUByte(1);
+    map_.StoreToArchive(archive, nullptr);
+  });
+}
+
+bool PermittedKeys::Unpack() {
+  return blob_.Unpack([&](Z_Archive& archive) {
+    archive.LoadUByte();
+    map_.LoadFromArchive(archive, nullptr);
+  });
+}
+
+void PermittedKeys::UnpackPending() {
+  if (blob_.IsPending()) Unpack();
+}
+
+void PermittedKeys::RemoveAll() {
+  map_.RemoveAll();
+  blob_ = PackedBlob();
+}
+
+}  // namespace tarv

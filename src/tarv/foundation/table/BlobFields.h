@@ -1,0 +1,119 @@
+#pragma once
+
+#include "tarv/foundation/table/Table.h"
+
+// The rows for blobs that hold other members of their object.
+namespace tarv {
+
+/// The number that a packed blob begins with. Any value is read without a report; it only opens the gates.
+struct BlobVersion {
+  /// In bytes: 1, 4, or 0 for a blob without a version.
+  int width;
+  int written;
+
+  void Store(Z_Archive& archive) const {
+    if (width == 1) archive.StoreUByte(static_cast<unsigned char>(written));
+    if (width == 4) archive.StoreInt32(written);
+  }
+  int Load(Z_Archive& archive) const {
+    return width == 1 ? archive.LoadUByte() : width == 4 ? archive.LoadInt32() : written;
+  }
+};
+
+constexpr BlobVersion ByteVersion(int written) { return {1, written}; }
+constexpr BlobVersion IntVersion(int written) { return {4, written}; }
+inline constexpr BlobVersion kUnversioned{0, 0};
+
+/// What a packed blob holds: a version and a table of its own.
+template <class... Rows>
+struct BlobLayout {
+  BlobVersion version;
+  Table<Rows...> fields;
+
+  template <class R>
+  void Pack(const R& object, const PackedBlob& blob) const {
+    blob.Pack(version.width + fields.Size(object, nullptr), [&](Z_Archive& archive) {
+      version.Store(archive);
+      fields.Store(object, archive, nullptr);
+    });
+  }
+
+  template <class R>
+  bool Unpack(R& object, const PackedBlob& blob) const {
+    Blank<R> blank;
+    fields.ForEach([&](const auto& row) {
+      if (row.emptied_first) row.Empty(object, blank);
+    });
+    return blob.Unpack([&](Z_Archive& archive) {
+      fields.Load(object, {archive, nullptr, version.Load(archive)});
+    });
+  }
+};
+
+/// A `PackedBlob` member and the members that travel inside it. Those have no row in the class's own table.
+template <class R, class... Rows>
+struct Packed : Field<R, PackedBlob> {
+  constexpr Packed(Field<R, PackedBlob> blob, BlobVersion version, Rows... rows)
+      : Field<R, PackedBlob>(blob), layout{version, Table<Rows...>(rows...)} {}
+
+  void Pack(const R& object) const { layout.Pack(object, object.*this->member); }
+  bool Unpack(R& object) const { return layout.Unpack(object, object.*this->member); }
+  /// For comparisons, which must not undo what the host has edited since the last packing.
+  void UnpackPending(R& object) const {
+    if ((object.*this->member).IsPending()) Unpack(object);
+  }
+
+  void Copy(const R& source, R& target) const {
+    Field<R, PackedBlob>::Copy(source, target);
+    layout.fields.Copy(source, target);
+  }
+  void Empty(R& object, Blank<R>& blank) const {
+    object.*this->member = PackedBlob();
+    layout.fields.Empty(object, blank);
+  }
+
+  BlobLayout<Rows...> layout;
+};
+
+/// Arrays that the exchange form carries together in one blob, behind all other values. The blob exists only
+/// there: each array also has a row of its own, by which it is archived, copied and emptied.
+template <class R, class... Arrays>
+struct ArraysBlob {
+  constexpr ArraysBlob(std::string_view exchange_name, BlobVersion version, Arrays R::*... arrays)
+      : name(exchange_name), layout{version, Table<Field<R, Arrays>...>(Field{arrays}...)} {}
+
+  void Export(const R& object, Exporter& out) const {
+    const PackedBlob blob;
+    layout.Pack(object, blob);
+    out.Add(blob);
+  }
+  void Import(R& object, Importer& in) const {
+    PackedBlob blob;
+    if (in.Read(blob) && !layout.Unpack(object, blob)) in.Fail();
+  }
+
+  // It has no share in any other operation.
+  void Pack(const R&) const {}
+  bool Unpack(R&) const { return true; }
+  int Size(const R&, Z_ArchiveInfo*) const { return 0; }
+  void Store(const R&, Z_Archive&, Z_ArchiveInfo*) const {}
+  bool IsIn(const Reading&) const { return false; }
+  void Load(R&, const Reading&) const {}
+  void Copy(const R&, R&) const {}
+  void Empty(R&, Blank<R>&) const {}
+  bool Equal(const R&, const R&) const { return true; }
+
+  static constexpr bool archived = false;
+  static constexpr bool empty_if_older = false;
+  static constexpr bool exchanged_last = true;
+  std::string_view name;
+  BlobLayout<Field<R, Arrays>...> layout;
+};
+
+/// The named-slot arrays of a record, as the blob "archiv1": the byte 1 and the arrays in the order given.
+template <class R, class... Arrays>
+constexpr auto SlotsBlob(Arrays R::*... arrays) {
+  return ArraysBlob<R, Arrays...>("archiv1", ByteVersion(1), arrays...);
+}
+
+}  // namespace tarv

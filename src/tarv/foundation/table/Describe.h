@@ -1,0 +1,145 @@
+#pragma once
+
+#include <array>
+
+#include "tarv/foundation/Record.h"
+#include "tarv/foundation/table/BlobFields.h"
+
+// How a class states its stored form. Only the class's own source file includes this:
+//
+//   using namespace tarv;
+//
+//   struct Z_Tarv_Hersteller::Form {
+//     using R = Z_Tarv_Hersteller;
+//     static constexpr Facts kFacts{.name = "Z_Tarv_Hersteller", .table = "TARV_HERSTELLER", .tag =
+//     "hersteller"}; static constexpr auto kKey = &R::kurzbezeichnung_;  // Only where the list finds records
+//     by a key. static constexpr Table kFields{kOwnId, Field{&R::kurzbezeichnung_, "kurzbez"}, kModDate};
+//   };
+//   constinit const Schema Z_Tarv_Hersteller::kSchema = Describe<Form>();
+namespace tarv {
+
+/// The members that every top-level record has.
+struct CommonFields {
+  static constexpr auto kId = &RecordBase::zid_;
+  static constexpr auto kModDate = &RecordBase::mod_date_;
+};
+
+/// A record's own identifier in the few classes whose `CopyDataTo` copies it. `SetEmpty` keeps it.
+struct CopiedOwnId : Field<RecordBase, Z_ID> {
+  constexpr explicit CopiedOwnId(std::string_view exchange_name = {})
+      : Field(CommonFields::kId, exchange_name) {}
+  template <class R>
+  void Empty(R&, Blank<R>&) const {}
+};
+
+/// A record's own identifier, which is neither copied nor emptied.
+struct OwnId : CopiedOwnId {
+  using CopiedOwnId::CopiedOwnId;
+  void Copy(const RecordBase&, RecordBase&) const {}
+};
+
+inline constexpr OwnId kOwnId{"zid"};
+/// The modification date is archived in front of a record's blobs, but exchanged behind them.
+inline constexpr auto kModDate = Field{CommonFields::kModDate, "moddate"}.ExchangedLast();
+
+/// The operations of the class that `Form` describes.
+template <class Form>
+struct Operations {
+  using R = typename Form::R;
+
+  static constexpr bool kHasVersion = Form::kFacts.version != kNoVersion;
+
+  static constexpr auto ExchangeNames() {
+    constexpr std::size_t kCount = [] {
+      std::size_t count = 0;
+      Form::kFields.ForEachExchanged([&](const auto&) { ++count; });
+      return count;
+    }();
+    std::array<std::string_view, kCount> names;
+    auto next = names.begin();
+    Form::kFields.ForEachExchanged([&](const auto& row) { *next++ = row.name; });
+    return names;
+  }
+  static constexpr auto kExchangeNames = ExchangeNames();
+
+  static R& Typed(IObject& object) { return static_cast<R&>(object); }
+  static const R& Typed(const IObject& object) { return static_cast<const R&>(object); }
+
+  static IObject* Create(const Z_ID& id) { return new R(id); }
+  static void Copy(const IObject& source, IObject& target) {
+    Form::kFields.Copy(Typed(source), Typed(target));
+  }
+  static bool Equal(const IObject& own, const IObject& other) {
+    return Form::kFields.Equal(Typed(own), Typed(other));
+  }
+  static void Empty(IObject& object) {
+    Blank<R> blank;
+    Form::kFields.Empty(Typed(object), blank);
+  }
+
+  static int Size(const IObject& object, Z_ArchiveInfo* info) {
+    return (kHasVersion ? 1 : 0) + Form::kFields.Size(Typed(object), info);
+  }
+  static void Store(const IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
+    if (kHasVersion) archive.StoreUByte(Form::kFacts.version);
+    Form::kFields.Store(Typed(object), archive, info);
+  }
+  static void Load(IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
+    Form::kFields.Load(Typed(object),
+                       {archive, info, kHasVersion ? R::kSchema.LoadVersion(archive) : kNoVersion});
+  }
+
+  static void Export(const IObject& object, Z_ExchangeItemClass& item) {
+    Exporter out(kExchangeNames);
+    Form::kFields.Export(Typed(object), out);
+    out.AppendTo(item);
+  }
+  static bool Import(IObject& object, const Z_ExchangeItemClass& item) {
+    Importer in(item, kExchangeNames);
+    Form::kFields.Import(Typed(object), in);
+    return !in.HasFailed();
+  }
+
+  static const Z_LStringW& TextKey(const IObject& object) { return Typed(object).*Form::kKey; }
+  static int NumberKey(const IObject& object) { return Typed(object).*Form::kKey; }
+};
+
+/// "ZTarvHersteller" for ".../ZTarvHersteller.cpp".
+constexpr std::string_view FileStem(std::string_view path) {
+  path.remove_prefix(path.find_last_of("/\\") + 1);
+  return path.substr(0, path.find('.'));
+}
+
+/// The schema of the class that `Form` describes, with the operations that the class's bases call for.
+template <class Form>
+constexpr Schema Describe(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+  using R = typename Form::R;
+  using Of = Operations<Form>;
+  constexpr bool kIsRecord = std::is_base_of_v<RecordBase, R>;
+  constexpr bool kIsCompared = requires(const R& row) { row.IsEqual(&row); };
+
+  Schema schema{.facts = Form::kFacts, .file = FileStem(file), .line = line};
+  if constexpr (kIsRecord) {
+    schema.create = Of::Create;
+    schema.empty = Of::Empty;
+  }
+  if constexpr (kIsRecord || kIsCompared) schema.copy = Of::Copy;
+  if constexpr (kIsCompared) schema.equal = Of::Equal;
+  if constexpr (requires { &R::StoreToArchive; }) {
+    schema.size = Of::Size;
+    schema.store = Of::Store;
+    schema.load = Of::Load;
+  }
+  if constexpr (requires { &R::ToExchangeItem; }) {
+    schema.export_fields = Of::Export;
+    schema.import_fields = Of::Import;
+  }
+  if constexpr (requires(const R& record) { (record.*Form::kKey).IsEmpty(); }) {
+    schema.text_key = Of::TextKey;
+  } else if constexpr (requires { Form::kKey; }) {
+    schema.number_key = Of::NumberKey;
+  }
+  return schema;
+}
+
+}  // namespace tarv

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <utility>
+
+#include "tarv/foundation/table/Field.h"
+
+namespace tarv {
+
+// A flat stand-in for `std::tuple`, which is slow to compile at this length.
+template <std::size_t kIndex, class Row>
+struct TableCell {
+  Row row;
+};
+template <class Indices, class... Rows>
+struct TableCells;
+template <std::size_t... kIndices, class... Rows>
+struct TableCells<std::index_sequence<kIndices...>, Rows...> : TableCell<kIndices, Rows>... {
+  /// Calls `action(row)` for each row in order.
+  template <class Action>
+  TARV_FOLD constexpr void ForEach(Action action) const {
+    (action(TableCell<kIndices, Rows>::row), ...);
+  }
+};
+
+/// The fields of a class or of a packed blob, in the order of the archive. Every operation walks this one
+/// table, so they cannot disagree.
+template <class... Rows>
+struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
+  constexpr explicit Table(Rows... rows) : TableCells<std::index_sequence_for<Rows...>, Rows...>{{rows}...} {}
+
+  /// Packs the blobs, then adds up.
+  template <class R>
+  TARV_FOLD int Size(const R& object, Z_ArchiveInfo* info) const {
+    int size = 0;
+    this->ForEach([&](const auto& row) TARV_FOLD {
+      if (!row.archived) return;
+      row.Pack(object);
+      size += row.Size(object, info);
+    });
+    return size;
+  }
+
+  template <class R>
+  TARV_FOLD void Store(const R& object, Z_Archive& archive, Z_ArchiveInfo* info) const {
+    this->ForEach([&](const auto& row) TARV_FOLD {
+      if (row.archived) row.Store(object, archive, info);
+    });
+  }
+
+  /// Stops where the archive fails, and fails it for a damaged blob.
+  template <class R>
+  TARV_FOLD void Load(R& object, const Reading& in) const {
+    this->ForEach([&](const auto& row) TARV_FOLD {
+      if (!row.archived || in.archive.HasFailed()) return;
+      if (row.IsIn(in)) {
+        row.Load(object, in);
+        if (!in.archive.HasFailed() && !row.Unpack(object)) in.archive.MarkFailed();
+      } else if (row.empty_if_older) {
+        EmptyOne(row, object);
+      }
+    });
+  }
+
+  /// Calls `action(row)` for each row with a name, in the order of the exchange form.
+  template <class Action>
+  TARV_FOLD constexpr void ForEachExchanged(Action action) const {
+    this->ForEach([&](const auto& row) TARV_FOLD {
+      if (!row.name.empty() && !row.exchanged_last) action(row);
+    });
+    this->ForEach([&](const auto& row) TARV_FOLD {
+      if (!row.name.empty() && row.exchanged_last) action(row);
+    });
+  }
+
+  template <class R>
+  TARV_FOLD void Export(const R& object, Exporter& out) const {
+    ForEachExchanged([&](const auto& row) TARV_FOLD {
+      row.Pack(object);
+      row.Export(object, out);
+    });
+  }
+
+  template <class R>
+  TARV_FOLD void Import(R& object, Importer& in) const {
+    ForEachExchanged([&](const auto& row) TARV_FOLD {
+      row.Import(object, in);
+      if (!row.Unpack(object)) in.Fail();
+    });
+  }
+
+  template <class R>
+  void Copy(const R& source, R& target) const {
+    this->ForEach([&](const auto& row) { row.Copy(source, target); });
+  }
+
+  template <class R>
+  void Empty(R& object, Blank<R>& blank) const {
+    this->ForEach([&](const auto& row) { row.Empty(object, blank); });
+  }
+
+  template <class R>
+  bool Equal(const R& own, const R& other) const {
+    bool equal = true;
+    this->ForEach([&](const auto& row) { equal = equal && row.Equal(own, other); });
+    return equal;
+  }
+
+ private:
+  template <class Row, class R>
+  [[gnu::cold]] static void EmptyOne(const Row& row, R& object) {
+    Blank<R> blank;
+    row.Empty(object, blank);
+  }
+};
+
+}  // namespace tarv

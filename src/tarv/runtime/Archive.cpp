@@ -1,0 +1,98 @@
+#include "tarv/runtime/Archive.h"
+
+#include <algorithm>
+#include <string>
+
+#include "tarv/runtime/VersionReport.h"
+
+Z_Archive::Z_Archive(int capacity) {
+  if (capacity > 0) Grow(capacity);
+}
+
+Z_Archive::Z_Archive(std::span<const std::byte> bytes) {
+  std::copy(bytes.begin(), bytes.end(), Claim(bytes.size()));
+  Reset();
+}
+
+Z_Archive::Z_Archive(const Z_Archive& other) : Z_Archive(other.Bytes()) {
+  position_ = other.position_;
+  failed_ = other.failed_;
+}
+
+Z_Archive::Z_Archive(Z_Archive&& other) noexcept
+    : buffer_(std::move(other.buffer_)),
+      data_(std::exchange(other.data_, nullptr)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      position_(std::exchange(other.position_, 0)),
+      end_(std::exchange(other.end_, 0)),
+      failed_(std::exchange(other.failed_, false)) {}
+
+Z_Archive& Z_Archive::operator=(Z_Archive other) noexcept {
+  buffer_ = std::move(other.buffer_);
+  data_ = other.data_;
+  capacity_ = other.capacity_;
+  position_ = other.position_;
+  end_ = other.end_;
+  failed_ = other.failed_;
+  return *this;
+}
+
+Z_Archive Z_Archive::ReaderOf(const Z_Archive& source) {
+  Z_Archive reader;
+  reader.data_ = source.data_;
+  reader.end_ = source.Size();
+  return reader;
+}
+
+void Z_Archive::Reset() {
+  end_ = Size();
+  position_ = 0;
+  failed_ = false;
+}
+
+void Z_Archive::Grow(std::size_t count) {
+  const std::size_t capacity = std::max({position_ + count, Size(), 2 * capacity_});
+  auto buffer = std::make_unique_for_overwrite<std::byte[]>(capacity);
+  std::copy_n(data_, Size(), buffer.get());
+  buffer_ = std::move(buffer);
+  data_ = buffer_.get();
+  capacity_ = capacity;
+}
+
+void Z_Archive::Fail(std::string_view what, std::size_t bytes_back) {
+  if (std::exchange(failed_, true)) return;
+  const bool is_reader = data_ != buffer_.get();
+  tarv::Report("Z_Archive: damaged at byte " + std::to_string(position_ - bytes_back) +
+               (is_reader ? " of a blob: " : ": ") + std::string(what));
+}
+
+void Z_Archive::FailToTake(std::int64_t count) {
+  if (failed_) return;
+  if (count < 0) return Fail("a length is negative (" + std::to_string(count) + ")");
+  Fail(std::to_string(count) + " bytes are needed, but " + std::to_string(Size() - position_) + " are left");
+}
+
+void Z_Archive::VersionError(const Z_LStringW& class_name, std::string_view file, int line, int found,
+                             int min, int max) {
+  if (!failed_) tarv::ReportVersion("archive", found, {class_name.ToUtf8(), file, line, min, max});
+}
+
+void Z_Archive::StoreToArchive(Z_Archive& outer, Z_ArchiveInfo*) const {
+  if (&outer == this) return Z_Archive(*this).StoreToArchive(outer);
+  outer.StoreInt32(Bufsize());
+  std::copy_n(data_, Size(), outer.Claim(Size()));
+}
+
+void Z_Archive::LoadFromArchive(Z_Archive& outer, Z_ArchiveInfo*) {
+  std::span<const std::byte> bytes;
+  if (outer.Take(outer.LoadInt32(), bytes)) *this = Z_Archive(bytes);
+}
+
+int tarv::LoadVersion(Z_Archive& archive, const VersionRange& known) {
+  const int version = archive.LoadUByte();
+  if (version < known.oldest || version > known.newest) {
+    archive.VersionError(Z_LStringW::FromUtf8(known.class_name), known.file, known.line, version,
+                         known.oldest, known.newest);
+  }
+  return version;
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "tarv/runtime/Object.h"
+
+/// What a host wants to pass along an archive operation. The library hands it on; it may be null.
+class TARV_API Z_ArchiveInfo : public Z_Basis {};
+
+/// A growing run of bytes with one position for writing and reading. Numbers are little-endian.
+///
+/// Reading never trusts the bytes. The first thing that is wrong sends one message to the error handler and
+/// leaves the archive failed until `Reset`; further reads give zero, silently.
+class TARV_API Z_Archive final : public Z_RefBasis {
+ public:
+  Z_Archive() = default;
+  /// Empty, with room for `capacity` bytes.
+  explicit Z_Archive(int capacity);
+  /// Holds a copy of `bytes` and stands ready to read them.
+  explicit Z_Archive(std::span<const std::byte> bytes);
+  Z_Archive(const Z_Archive& other);
+  Z_Archive(Z_Archive&& other) noexcept;
+  Z_Archive& operator=(Z_Archive other) noexcept;
+
+  /// Reads the bytes of `source` from their start, without copying them or moving the position of `source`,
+  /// which must stay unchanged meanwhile.
+  static Z_Archive ReaderOf(const Z_Archive& source);
+
+  std::span<const std::byte> Bytes() const { return {data_, Size()}; }
+  /// The number of bytes held.
+  int Bufsize() const { return static_cast<int>(Size()); }
+  int CurrentSize() const { return Bufsize(); }
+  int CurrentIdx() const { return static_cast<int>(position_); }
+  bool HasFailed() const { return failed_; }
+  /// Goes back to the first byte and forgets a failure. The bytes stay.
+  void Reset();
+
+  void StoreUByte(unsigned char value) { Write(value); }
+  void StoreBool(bool value) { Write(value); }
+  void StoreInt32(std::int32_t value) { Write(value); }
+  void StoreInt64(std::int64_t value) { Write(value); }
+  void StoreDouble(double value) { Write(value); }
+
+  unsigned char LoadUByte() { return ReadOrZero<unsigned char>(); }
+  bool LoadBool() { return ReadOrZero<bool>(); }
+  std::int32_t LoadInt32() { return ReadOrZero<std::int32_t>(); }
+  std::int64_t LoadInt64() { return ReadOrZero<std::int64_t>(); }
+  double LoadDouble() { return ReadOrZero<double>(); }
+
+  /// Reports a version outside `min` to `max`. That is not damage: reading goes on.
+  void VersionError(const Z_LStringW& class_name, std::string_view file, int line, int found, int min,
+                    int max);
+  void VersionError(const Z_LStringW& class_name, const Z_LStringW& file, int line, int found, int min,
+                    int max) {
+    VersionError(class_name, file.ToUtf8(), line, found, min, max);
+  }
+
+  /// Inside another archive: the number of bytes as an int, then all of them.
+  int ArchiveSize(Z_ArchiveInfo* = nullptr) const override { return 4 + Bufsize(); }
+  void StoreToArchive(Z_Archive& outer, Z_ArchiveInfo* = nullptr) const override;
+  void LoadFromArchive(Z_Archive& outer, Z_ArchiveInfo* = nullptr) override;
+  bool IsArchiveStorable() const override { return true; }
+
+  // What the byte forms are built from.
+
+  /// Moves past the next `count` bytes and answers them for the caller to fill.
+  std::byte* Claim(std::size_t count) {
+    if (position_ + count > capacity_) Grow(count);
+    return buffer_.get() + std::exchange(position_, position_ + count);
+  }
+
+  /// Moves past the next `count` bytes and answers them in `bytes`; fails when they are not there.
+  bool Take(std::int64_t count, std::span<const std::byte>& bytes) {
+    if (failed_ || count < 0 || count > BytesLeft()) {
+      FailToTake(count);
+      return false;
+    }
+    bytes = {data_ + position_, static_cast<std::size_t>(count)};
+    position_ += bytes.size();
+    return true;
+  }
+
+  template <class Number>
+  void Write(Number value) {
+    static_assert(std::is_arithmetic_v<Number>);
+    CopyLittleEndian<sizeof value>(Claim(sizeof value), &value);
+  }
+
+  /// On failure `value` stays as it is.
+  template <class Number>
+  bool Read(Number& value) {
+    static_assert(std::is_arithmetic_v<Number>);
+    std::span<const std::byte> bytes;
+    if (!Take(sizeof value, bytes)) return false;
+    if (std::is_same_v<Number, bool> && bytes[0] > std::byte{1}) {
+      Fail("a bool is neither 0 nor 1", 1);
+      return false;
+    }
+    CopyLittleEndian<sizeof value>(&value, bytes.data());
+    return true;
+  }
+
+  /// Puts the archive into the failed state and reports `what` is wrong, `bytes_back` before the position.
+  void Fail(std::string_view what, std::size_t bytes_back = 0);
+  /// The same for damage that has been reported already, as that inside a blob.
+  void MarkFailed() { failed_ = true; }
+
+ private:
+  template <std::size_t kCount>
+  static void CopyLittleEndian(void* to, const void* from) {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(to, from, kCount);
+    } else {
+      for (std::size_t i = 0; i < kCount; ++i) {
+        static_cast<std::byte*>(to)[i] = static_cast<const std::byte*>(from)[kCount - 1 - i];
+      }
+    }
+  }
+
+  template <class Number>
+  Number ReadOrZero() {
+    Number value{};
+    Read(value);
+    return value;
+  }
+
+  std::size_t Size() const { return position_ > end_ ? position_ : end_; }
+  /// Negative after writing past `end_`.
+  std::int64_t BytesLeft() const {
+    return static_cast<std::int64_t>(end_) - static_cast<std::int64_t>(position_);
+  }
+  void Grow(std::size_t count);
+  void FailToTake(std::int64_t count);
+
+  std::unique_ptr<std::byte[]> buffer_;
+  /// The bytes of `buffer_`, or in a `ReaderOf` those of its source.
+  const std::byte* data_ = nullptr;
+  std::size_t capacity_ = 0;
+  std::size_t position_ = 0;
+  /// The size at the last `Reset`. Writing moves only the position.
+  std::size_t end_ = 0;
+  bool failed_ = false;
+};
+
+namespace tarv {
+
+/// A field's worth of bytes that copies of a record share; null when there is none.
+using Blob = Z_RefBasis_SC<Z_Archive>;
+
+/// The versions of a stored form that a reader knows, and how it names itself when it meets another.
+struct VersionRange {
+  std::string_view class_name;
+  std::string_view file;
+  int line = 0;
+  int oldest = 1;
+  int newest = 1;
+};
+
+/// Reads a version byte and reports one outside `known`.
+TARV_API int LoadVersion(Z_Archive& archive, const VersionRange& known);
+
+}  // namespace tarv

@@ -1,0 +1,25 @@
+#include "tarv/runtime/ByteForms.h"
+
+namespace tarv {
+
+void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info) {
+  archive.StoreBool(!blob.IsNull());
+  if (blob.IsNull()) return;
+  archive.StoreInt32(blob->ArchiveSize(info));
+  blob->StoreToArchive(archive, info);
+}
+
+void Load(Z_Archive& archive, Blob& blob, Z_ArchiveInfo* info) {
+  if (!archive.LoadBool()) return;
+  const int size = archive.LoadInt32();
+  Blob loaded(new Z_Archive);
+  if (loaded.IsNull()) return archive.Fail("no memory is left for a blob");
+  loaded->LoadFromArchive(archive, info);
+  if (archive.HasFailed()) return;
+  const int true_size = loaded->ArchiveSize(info);
+  if (size != true_size)
+    return archive.Fail("the size in front of a blob is not its size", true_size + sizeof size);
+  blob = std::move(loaded);
+}
+
+}  // namespace tarv

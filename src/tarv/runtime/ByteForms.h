@@ -1,0 +1,54 @@
+#pragma once
+
+#include <type_traits>
+
+#include "tarv/runtime/Archive.h"
+
+// Size, store and load under one name for every kind of value: numbers, enumerations (as an int), blobs, and
+// whatever archives itself. A value that cannot be loaded stays as it is.
+namespace tarv {
+
+template <class T>
+int SizeOf(const T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    return sizeof value;
+  } else if constexpr (std::is_enum_v<T>) {
+    return sizeof(std::int32_t);
+  } else if constexpr (requires { value.ArchiveSize(info); }) {
+    return value.ArchiveSize(info);
+  } else {
+    return value.GetArchiveSize(info);
+  }
+}
+
+template <class T>
+void Store(Z_Archive& archive, const T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    archive.Write(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    archive.StoreInt32(value);
+  } else {
+    value.StoreToArchive(archive, info);
+  }
+}
+
+template <class T>
+void Load(Z_Archive& archive, T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    archive.Read(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    if (std::int32_t code = 0; archive.Read(code)) value = static_cast<T>(code);
+  } else {
+    value.LoadFromArchive(archive, info);
+  }
+}
+
+/// A blob is a bool and, when that is true, the blob's `ArchiveSize` as an int and the blob. Loading an
+/// absent blob keeps the handle.
+inline int SizeOf(const Blob& blob, Z_ArchiveInfo* info) {
+  return blob.IsNull() ? 1 : 5 + blob->ArchiveSize(info);
+}
+TARV_API void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info);
+TARV_API void Load(Z_Archive& archive, Blob& blob, Z_ArchiveInfo* info);
+
+}  // namespace tarv

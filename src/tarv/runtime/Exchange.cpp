@@ -1,0 +1,114 @@
+#include "tarv/runtime/Exchange.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "tarv/runtime/VersionReport.h"
+
+const Z_ExchangeItemClass* Z_ExchangeItem::GetExchangeItemClass() const {
+  return kind_ == Kind::kClass ? static_cast<const Z_ExchangeItemClass*>(this) : nullptr;
+}
+
+const Z_ExchangeItemSequence* Z_ExchangeItem::GetExchangeItemSequence() const {
+  return kind_ == Kind::kSequence ? static_cast<const Z_ExchangeItemSequence*>(this) : nullptr;
+}
+
+Z_ExchangeItemClass* Z_ExchangeItem::GetExchangeItemClass() {
+  return const_cast<Z_ExchangeItemClass*>(std::as_const(*this).GetExchangeItemClass());
+}
+
+Z_ExchangeItemSequence* Z_ExchangeItem::GetExchangeItemSequence() {
+  return const_cast<Z_ExchangeItemSequence*>(std::as_const(*this).GetExchangeItemSequence());
+}
+
+bool Z_ExchangeValue::IsNull() const {
+  return std::visit([](const auto& value) { return value.IsNull(); }, value_);
+}
+
+std::optional<double> Z_ExchangeValue::AsNumber() const {
+  if (const auto* value = std::get_if<X_Bool>(&value_)) return value->GetValue();
+  if (const auto* value = std::get_if<X_Int32>(&value_)) return value->GetValue();
+  if (const auto* value = std::get_if<X_Double>(&value_)) return value->GetValue();
+  return std::nullopt;
+}
+
+bool Z_ExchangeValue::ConvertTo(bool& target) const {
+  const std::optional<double> number = AsNumber();
+  if (number != 0.0 && number != 1.0) return false;
+  target = number == 1.0;
+  return true;
+}
+
+bool Z_ExchangeValue::ConvertTo(int& target) const {
+  using Limits = std::numeric_limits<int>;
+  const std::optional<double> number = AsNumber();
+  if (!number || *number != std::trunc(*number) || *number < Limits::min() || *number > Limits::max())
+    return false;
+  target = static_cast<int>(*number);
+  return true;
+}
+
+bool Z_ExchangeValue::ConvertTo(double& target) const {
+  const std::optional<double> number = AsNumber();
+  if (number) target = *number;
+  return number.has_value();
+}
+
+void Z_ExchangeValue::ReportMismatch() const {
+  tarv::Report("Z_ExchangeValue: \"" + std::string(Name()) +
+               "\" does not hold a value of the type asked for");
+}
+
+Z_ExchangeNode::~Z_ExchangeNode() {
+  // A tree from outside may be of any depth, so descendants move up here instead of being deleted
+  // recursively.
+  for (std::size_t i = 0; i < adopted_.size(); ++i) {
+    const std::unique_ptr<Z_ExchangeItem> child = std::move(adopted_[i]);
+    if (child->GetExchangeValue() != nullptr) continue;
+    auto& grandchildren = static_cast<Z_ExchangeNode&>(*child).adopted_;
+    for (auto& grandchild : grandchildren) {
+      if (grandchild->GetExchangeValue() == nullptr) adopted_.push_back(std::move(grandchild));
+    }
+    grandchildren.clear();
+  }
+}
+
+void Z_ExchangeNode::AddItem(Z_ExchangeItem* child) {
+  if (child != nullptr) adopted_.push_back(std::unique_ptr<Z_ExchangeItem>(child));
+}
+
+void Z_ExchangeNode::AddValues(std::vector<Z_ExchangeValue> values) {
+  if (GetCount() == 0) {
+    first_values_ = std::move(values);
+    return;
+  }
+  for (Z_ExchangeValue& value : values) AddItem(tarv::Required(new Z_ExchangeValue(std::move(value))));
+}
+
+const Z_ExchangeItem* Z_ExchangeItemClass::GetItem(const Z_LStringW& name) const {
+  for (int i = 0; i < GetCount(); ++i) {
+    if (GetItemByIdx(i)->Name() == name.ToUtf8()) return GetItemByIdx(i);
+  }
+  return nullptr;
+}
+
+Z_ExchangeItem* Z_ExchangeItemClass::GetItem(const Z_LStringW& name) {
+  return const_cast<Z_ExchangeItem*>(std::as_const(*this).GetItem(name));
+}
+
+const Z_ExchangeValue* Z_ExchangeItemClass::GetItemValue(const Z_LStringW& name) const {
+  const Z_ExchangeItem* item = GetItem(name);
+  return item != nullptr ? item->GetExchangeValue() : nullptr;
+}
+
+const Z_ExchangeValue* Z_ExchangeItemClass::GetItemValueNotNull(const Z_LStringW& name) const {
+  const Z_ExchangeValue* value = GetItemValue(name);
+  return value != nullptr && !value->IsNull() ? value : nullptr;
+}
+
+int Z_ExchangeItemClass::CheckVersionRange(int min, int max, std::string_view file, int line) const {
+  if (version_ && *version_ >= min && *version_ <= max) return std::max(*version_, 1);
+  tarv::ReportVersion("exchange", version_, {Name(), file, line, min, max});
+  return 0;
+}

@@ -1,0 +1,95 @@
+#include "tarv/runtime/MapV.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr std::size_t kFewestBuckets = 8;
+
+/// Spreads `bits` over all 64, differently wherever the loader has put the library.
+std::uint64_t Mix(std::uint64_t bits) {
+  bits ^= reinterpret_cast<std::uintptr_t>(&kFewestBuckets);
+  for (int round = 0; round < 2; ++round) bits = (bits ^ bits >> 32) * 0x9E3779B97F4A7C15;
+  return bits ^ bits >> 32;
+}
+
+}  // namespace
+
+template <>
+unsigned ZS_HashKey(const Z_LStringW& key) {
+  std::string_view rest = key.ToUtf8();
+  std::uint64_t hash = Mix(rest.size());
+  while (!rest.empty()) {
+    std::uint64_t word = 0;
+    rest.remove_prefix(rest.copy(reinterpret_cast<char*>(&word), sizeof word));
+    hash = Mix(hash ^ word);
+  }
+  return static_cast<unsigned>(hash);
+}
+
+template <>
+unsigned ZS_HashKey(const Z_ID& key) {
+  return static_cast<unsigned>(Mix(key.ToInt64()));
+}
+
+Z_MapV::~Z_MapV() { RemoveAll(); }
+
+void Z_MapV::InitHashTable(int size, bool discard_entries) {
+  if (discard_entries) RemoveAll();
+  table_size_ = std::max(size, 0);
+}
+
+std::size_t Z_MapV::BucketOf(const void* key) const { return Mix(GetHashKey(key)) & (buckets_.size() - 1); }
+
+void Z_MapV::DoubleBuckets() {
+  buckets_.assign(std::max(kFewestBuckets, 2 * buckets_.size()), nullptr);
+  for (Z_MapPos pos; pNextV(pos) != nullptr;) {
+    pos.item->next_ = std::exchange(buckets_[BucketOf(pos.key)], pos.item);
+  }
+}
+
+void Z_MapV::SetValueAt(const void* key, const void* value) {
+  if (static_cast<std::size_t>(count_) >= buckets_.size()) DoubleBuckets();
+  Z_HashTableItem*& chain = buckets_[BucketOf(key)];
+  if (chain == nullptr) {
+    chain = tarv::Required(pCreateNewHashTableItem(key, value));
+    chain->LinkBefore(arrivals_);
+  } else if (bool created = false; *chain->pSet(key, value, created)) {
+    chain->next_->LinkBefore(arrivals_);
+  } else {
+    return;
+  }
+  ++count_;
+}
+
+void* Z_MapV::pFindValueAt(const void* key) const {
+  Z_HashTableItem* chain = count_ > 0 ? buckets_[BucketOf(key)] : nullptr;
+  return chain != nullptr ? chain->pFind(key) : nullptr;
+}
+
+bool Z_MapV::RemoveKeyAt(const void* key) {
+  if (count_ == 0) return false;
+  Z_HashTableItem*& chain = buckets_[BucketOf(key)];
+  if (chain == nullptr || !chain->Remove(key, chain)) return false;
+  --count_;
+  return true;
+}
+
+void Z_MapV::RemoveAll() {
+  // An entry takes itself out of the ring when it is deleted.
+  for (; count_ > 0; --count_) delete static_cast<Z_HashTableItem*>(arrivals_.newer);
+  buckets_ = std::vector<Z_HashTableItem*>();
+}
+
+const void* Z_MapV::pNextV(Z_MapPos& pos) const {
+  if (pos.item == nullptr && !pos.before_first) return nullptr;
+  tarv::RingLink* next = pos.item != nullptr ? pos.item->newer : arrivals_.newer;
+  return Z_HashTableItem::MoveTo(pos, next != &arrivals_ ? static_cast<Z_HashTableItem*>(next) : nullptr);
+}
+
+void Z_MapV::CopyMap(const Z_MapV& source) {
+  if (&source == this) return;
+  InitHashTable(source.table_size_, true);
+  for (Z_MapPos pos; source.pNextV(pos) != nullptr;) SetValueAt(pos.key, pos.item->pValue());
+}

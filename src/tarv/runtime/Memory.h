@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+#include "tarv/runtime/Export.h"
+
+/// The allocator behind every object of the library. Answers null when no memory is left.
+TARV_API void* GetMemory(std::size_t bytes) noexcept;
+/// Gives back what `GetMemory` answered; null is allowed.
+TARV_API void ReleaseMemory(void* memory) noexcept;
+
+namespace tarv {
+
+/// Makes `new` and `delete` of a class use the library's allocator, so that an object may be made on one
+/// side of the library's boundary and deleted on the other. `new` answers null when no memory is left.
+class TARV_API Allocated {
+ public:
+  static void* operator new(std::size_t bytes) noexcept { return GetMemory(bytes); }
+  static void operator delete(void* memory) noexcept { ReleaseMemory(memory); }
+};
+
+/// For a new object that the caller cannot do without: fails as the standard containers do.
+template <class T>
+T* Required(T* created) {
+  if (created == nullptr) throw std::bad_alloc();
+  return created;
+}
+
+}  // namespace tarv

@@ -1,0 +1,79 @@
+// The archive form of every list.
+
+#include <algorithm>
+
+#include "tarv/runtime/PtrArrayV.h"
+
+namespace {
+constexpr int kListVersion = 1;
+}
+
+int Z_PtrArrayV::ArchiveSize(Z_ArchiveInfo* info) const { return 1 + ElementsSize(info); }
+
+void Z_PtrArrayV::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const {
+  archive.StoreUByte(kListVersion);
+  StoreElements(archive, info);
+}
+
+void Z_PtrArrayV::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
+  RemoveAll();
+  LoadListVersion(archive);
+  LoadElements(archive, info);
+}
+
+void Z_PtrArrayV::LoadListVersion(Z_Archive& archive) const {
+  tarv::LoadVersion(archive,
+                    {ClassString().ToUtf8(), "PtrArrayVArchive", __LINE__, kListVersion, kListVersion});
+}
+
+bool Z_PtrArrayV::IsArchiveStorable() const {
+  return std::all_of(elements_.begin(), elements_.end(),
+                     [this](const void* element) { return element == nullptr || IsStored(element); });
+}
+
+int Z_PtrArrayV::ElementsSize(Z_ArchiveInfo* info) const {
+  int size = 4;
+  for (const void* element : elements_) {
+    if (IsStored(element)) size += (multi_typ_ ? 4 : 0) + ArchiveSizeElement(element, info);
+  }
+  return size;
+}
+
+void Z_PtrArrayV::StoreElements(Z_Archive& archive, Z_ArchiveInfo* info) const {
+  const auto count =
+      std::count_if(elements_.begin(), elements_.end(), [this](void* each) { return IsStored(each); });
+  if (count + std::count(elements_.begin(), elements_.end(), nullptr) != Anzahl()) {
+    tarv::Report("Z_PtrArrayV: elements without an archive form are left out of the archive");
+  }
+  archive.StoreInt32(static_cast<int>(count));
+  for (const void* element : elements_) {
+    if (!IsStored(element)) continue;
+    if (multi_typ_) StoreElementTyp(archive, element);
+    StoreElementToArchive(element, archive, info);
+  }
+}
+
+void Z_PtrArrayV::LoadElements(Z_Archive& archive, Z_ArchiveInfo* info) {
+  for (int count = archive.LoadInt32(); count > 0; --count) {
+    const int typ = multi_typ_ ? archive.LoadInt32() : ElementTyp();
+    void* element = owns_elements_ ? pCreateElement(typ) : nullptr;
+    if (element == nullptr) return archive.Fail("an element of the list cannot be created");
+    LoadElementFromArchive(element, archive, info);
+    if (archive.HasFailed()) return Dispose(element);
+    AddTailV(element);
+  }
+}
+
+void Z_PtrArrayV::StoreElementTyp(Z_Archive& archive) const { archive.StoreInt32(ElementTyp()); }
+
+void Z_PtrArrayV::StoreElementTyp(Z_Archive& archive, const void* element) const {
+  archive.StoreInt32(ElementTyp(element));
+}
+
+bool Z_PtrArrayV::IsArchiveStorableElement(const void*) const { return false; }
+int Z_PtrArrayV::ArchiveSizeElement(const void*, Z_ArchiveInfo*) const { return 0; }
+void Z_PtrArrayV::StoreElementToArchive(const void*, Z_Archive&, Z_ArchiveInfo*) const {}
+
+void Z_PtrArrayV::LoadElementFromArchive(void*, Z_Archive& archive, Z_ArchiveInfo*) const {
+  archive.Fail("the elements of the list have no archive form");
+}

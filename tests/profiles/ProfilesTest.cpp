@@ -1,0 +1,197 @@
+#include <cmath>
+
+#include "support/Testing.h"
+#include "tarv/profiles/ZTarvProfMasse.h"
+#include "tarv/profiles/ZTarvProfZulVw.h"
+#include "tarv/profiles/ZTarvProfZusatzprof.h"
+#include "tarv/profiles/ZTarvProfilSerienMap.h"
+#include "tarv/profiles/ZTarvProfileAllg.h"
+#include "tarv/profiles/ZTarvProfilgruppen.h"
+
+namespace tarv::test {
+namespace {
+
+using Component = Z_Tarv_Baugruppen_Profil;
+
+TEST(ProfileAllg, NormalisesItsKindsInSetterAndImport) {
+  const struct {
+    int given, profile_kind, finish_kind;
+  } kCases[] = {{-1, 1, 0}, {0, 1, 0},   {1, 1, 1},   {5, 5, 5}, {6, 1, 0},
+                {9, 1, 0},  {10, 10, 0}, {11, 11, 0}, {12, 1, 0}};
+  for (const auto& [given, profile_kind, finish_kind] : kCases) {
+    Z_Tarv_ProfileAllg set, imported;
+    set.SetProfilArt(given);
+    set.SetFarbkz(given);
+    ASSERT_TRUE(imported.FromExchangeItem(Item().With("art", X_Int32(given)).With("farbkz", X_Int32(given)),
+                                          nullptr));
+    for (const Z_Tarv_ProfileAllg* profile : {&set, &imported}) {
+      EXPECT_EQ(profile->GetProfilArt(), profile_kind) << given;
+      EXPECT_EQ(profile->GetFarbkz(), finish_kind) << given;
+    }
+  }
+}
+
+TEST(ProfileAllg, NormalisesItsKindsWhenLoading) {
+  Bytes bytes = Bytes().U8(2).I64(1).I64(2).I64(3).I32(8).Text("").Text("").Text("").Text("").Text("").I32(0);
+  bytes.Text("").Text("").Bool(false).Text("").I32(0).I32(9).I32(0).I32(0).Bool(false).Bool(false).I32(0);
+  Z_Tarv_ProfileAllg profile;
+  ASSERT_TRUE(Loads(profile, bytes.Text("").Text("").Bool(false)));
+  EXPECT_EQ(profile.GetProfilArt(), 1);
+  EXPECT_EQ(profile.GetFarbkz(), 0);
+}
+
+TEST(Profilgruppen, TakesPrintTextsFirstAndKeepsThemWhenAnArchiveHasNone) {
+  Z_Tarv_Profilgruppen group;
+  const Blob texts = Bytes().U8(1).ToBlob(), mapping = Bytes().U8(2).ToBlob();
+  group.SetDataFromArchive(texts, mapping);
+  ASSERT_TRUE(Loads(group, Stored(Z_Tarv_Profilgruppen())));
+  EXPECT_EQ(group.GetDruckTextArchiv(), texts);
+  EXPECT_EQ(group.GetMappingdaten(), mapping);
+  EXPECT_TRUE(group.GetBitSet().none());
+}
+
+TEST(ProfMasse, PacksWhenSizedAndUnpacksWhatItHolds) {
+  Z_Tarv_ProfMasse measures;
+  AddRow(*measures.GetBaugruppenProfileListe());
+  Z_Archive unsized;
+  measures.StoreToArchive(unsized, nullptr);
+  EXPECT_TRUE(measures.GetMasseArchiv().IsNull());
+
+  measures.GetArchiveSize(nullptr);
+  AddRow(*measures.GetBaugruppenProfileListe());
+  ASSERT_TRUE(measures.FromExchangeItem(Item(), nullptr));
+  EXPECT_EQ(measures.GetBaugruppenProfileListe()->Anzahl(), 1);
+
+  measures.SetMasseArchiv(Blob());
+  EXPECT_EQ(measures.GetBitSet(), 1u << 26);
+  EXPECT_EQ(measures.GetBaugruppenProfileListe()->Anzahl(), 1);
+  measures.GetBlobWerte();
+  EXPECT_EQ(measures.GetBaugruppenProfileListe()->Anzahl(), 0);
+}
+
+TEST(ProfMasse, ReadsOnlyTheListFromALaterBlob) {
+  Messages messages;
+  Z_Tarv_ProfMasse measures;
+  measures.SetAbzugFlgLOR_Aus(4);
+  measures.SetDataFromArchive(Bytes().U8(3).List(0).F64(9).ToBlob());
+  EXPECT_EQ(measures.GetAbzugFlgLOR_Aus(), 4);
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST(ProfMasse, KeepsItsListObjectUntilTheHostReplacesIt) {
+  Z_Tarv_ProfMasse source, target;
+  AddRow(*source.GetBaugruppenProfileListe()).SetLage(3);
+  Z_Tarv_Baugruppen_ProfilListe* list = target.GetBaugruppenProfileListe();
+  source.CopyDataTo(&target);
+  source.SetEmpty();
+  target.SetBaugruppenProfileListe(list);
+  ASSERT_EQ(target.GetBaugruppenProfileListe(), list);
+
+  target.SetBaugruppenProfileListe(nullptr);
+  const std::unique_ptr<Z_Tarv_Baugruppen_ProfilListe> former(list);
+  EXPECT_EQ(target.GetBaugruppenProfileListe()->Anzahl(), 0);
+  EXPECT_THAT(Column(*former, &Component::GetLage), ElementsAre(3));
+}
+
+TEST(Baugruppen, ComparesByKeysWithTolerance) {
+  const struct {
+    void (*change)(Component&);
+    bool equal;
+  } kCases[] = {
+      {[](Component& c) { c.SetProfilnummer(Z_ID(5)); }, true},
+      {[](Component& c) { c.SetAnextrudierteDichtung(Z_ID(5)); }, true},
+      {[](Component& c) { c.SetEinstandsmass(100 + 1e-12); }, true},
+      {[](Component& c) { c.SetEinstandsmass(100 + 1e-10); }, false},
+      {[](Component& c) { c.SetEinstandsmass(std::nan("")); }, false},
+      {[](Component& c) { c.SetProfilKey(L"abc"); }, false},
+      {[](Component& c) { (*c.GetEckVerbListe())[0].SetWaagKorrekturmass_SG(1e-13); }, true},
+      {[](Component& c) { (*c.GetEckVerbListe())[0].SetWaagKorrekturmass_SG(2e-13); }, false},
+      {[](Component& c) { c.GetEckVerbListe()->RemoveAll(); }, false},
+  };
+  Component original;
+  original.SetProfilKey(L"ABC");
+  original.SetEinstandsmass(100);
+  AddRow(*original.GetEckVerbListe());
+  for (const auto& each : kCases) {
+    const std::unique_ptr<Component> copy(original.CreateCopy());
+    each.change(*copy);
+    EXPECT_EQ(original.IsEqual(copy.get()), each.equal) << &each - kCases;
+  }
+  EXPECT_FALSE(original.IsEqual(nullptr));
+}
+
+TEST(Baugruppen, ExportsKeys) {
+  Z_Tarv_Baugruppen_ProfilListe list;
+  for (const int id : {1, 2}) {
+    Component& row = AddRow(list);
+    row.SetProfilnummer(Z_ID(id));
+    row.SetAnextrudierteDichtung(Z_ID(id));
+    row.SetProfilKey(L"old");
+    row.SetAnDichtungKey(L"old");
+  }
+  Z_TarvReferenceMapZidKey keys;
+  keys.SetAt(Z_ID(1), L"New");
+  EXPECT_TRUE(list.PrepareRefKeys(keys));
+  EXPECT_THAT(Column(list, &Component::GetProfilKey), ElementsAre(L"New", L""));
+  EXPECT_THAT(Column(list, &Component::GetAnDichtungKey), ElementsAre(L"New", L"old"));
+  EXPECT_EQ(list.GetElementByKey(L"New"), list.pFirst());
+  EXPECT_EQ(list.GetElementByKey(L"NEW"), nullptr);
+}
+
+TEST(Baugruppen, ImportKeepsOnlyTheRowsThatResolve) {
+  Z_TarvReferenceMapKeyZid ids;
+  ids.SetAt(L"zero", Z_ID(0));
+  ids.SetAt(L"new", Z_ID(-7));
+  ids.SetAt(L"stored", Z_ID(5));
+  Z_Tarv_Baugruppen_ProfilListe list;
+  for (const auto& [profile, seal] : {std::pair<const wchar_t*, const wchar_t*>{L"zero", L""},
+                                      {L"stored", L""},
+                                      {L"new", L"new"},
+                                      {L"new", L"absent"},
+                                      {L"NEW", L""}}) {
+    Component& row = AddRow(list);
+    row.SetProfilKey(profile);
+    row.SetAnDichtungKey(seal);
+    row.SetProfilnummer(Z_ID(99));
+    row.SetAnextrudierteDichtung(Z_ID(99));
+  }
+  EXPECT_TRUE(list.PrepareRefIDs(ids));
+  EXPECT_THAT(Column(list, &Component::GetProfilnummer), ElementsAre(Z_ID(0), Z_ID(-7)));
+  EXPECT_THAT(Column(list, &Component::GetAnextrudierteDichtung), ElementsAre(Z_ID(99), Z_ID(-7)));
+}
+
+TEST(ProfZulVw, SlotsGrowOnAccessAndIgnoreNegativeIndices) {
+  Z_Tarv_ProfZulVw uses;
+  const int size = Stored(uses).Size();
+  uses.SetZulVerwendung(-1, 3);
+  EXPECT_EQ(uses.GetZulVerwendung(-1), 0);
+  EXPECT_EQ(uses.GetZulVerwendung(80), 0);
+  EXPECT_EQ(Stored(uses).Size(), size + 10 * 4);
+
+  uses.SetDataFromArchive({4, 5});
+  uses.SetZulVerwendung(5, 6);
+  EXPECT_EQ(uses.GetAufdoppo(), 5);
+  EXPECT_EQ(uses.GetBlendrahmenl(), 6);
+  EXPECT_EQ(uses.GetRollladenKasten(), 0);
+  EXPECT_TRUE(uses.GetBitSet().none());
+  EXPECT_EQ(uses.GetZulVerwAnzahl(), 71);
+}
+
+TEST(ProfZusatzprof, InternalNumberSharesASlot) {
+  Z_Tarv_ProfZusatzprof additional;
+  additional.SetInternLfdNr(8);
+  EXPECT_EQ(additional.GetSSKVon(), 8);
+  EXPECT_TRUE(additional.GetBitSet().none());
+}
+
+TEST(ProfilSerienMap, SortsItsKeysIntoAList) {
+  Z_TarvProfilSerienMap map;
+  map.SetAt(L"P4", 1);
+  map.SetAt(L"P2", 1);
+  Z_String_Array keys{L"P1", L"P3"};
+  EXPECT_TRUE(map.GetSortetKeyListe(keys));
+  EXPECT_EQ(keys, (Z_String_Array{L"P1", L"P2", L"P3", L"P4"}));
+}
+
+}  // namespace
+}  // namespace tarv::test
