@@ -5,6 +5,7 @@
 namespace tarv {
 
 /// A list of records that can be filled page by page. A row that has not come yet is a null placeholder.
+/// Rows are placed by position, so sort the list only once it is complete.
 class TARV_API PagedListBase : public RecordListBase {
  public:
   /// No page may end past this position.

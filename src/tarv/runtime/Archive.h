@@ -70,9 +70,12 @@ class TARV_API Z_Archive final : public Z_RefBasis {
 
   // What the byte forms are built from.
 
+  bool HasRoomFor(std::size_t count) const { return position_ + count <= capacity_; }
+
   /// Moves past the next `count` bytes and answers them for the caller to fill.
   std::byte* Claim(std::size_t count) {
-    if (position_ + count > capacity_) Grow(count);
+    if (!HasRoomFor(count)) [[unlikely]]
+      Grow(count);
     return buffer_.get() + std::exchange(position_, position_ + count);
   }
 

@@ -90,6 +90,6 @@ const void* Z_MapV::pNextV(Z_MapPos& pos) const {
 
 void Z_MapV::CopyMap(const Z_MapV& source) {
   if (&source == this) return;
-  InitHashTable(source.table_size_, true);
+  InitHashTable(source.table_size_ > 0 ? source.table_size_ : table_size_, true);
   for (Z_MapPos pos; source.pNextV(pos) != nullptr;) SetValueAt(pos.key, pos.item->pValue());
 }

@@ -53,7 +53,7 @@ class TARV_API Z_MapV : public Z_Basis {
  protected:
   Z_MapV() = default;
 
-  /// Takes over the table size and copies of the entries of a map with the same types.
+  /// Takes over copies of the entries of a map with the same types, and its table size if it has one.
   void CopyMap(const Z_MapV& source);
 
  private:

@@ -13,6 +13,9 @@
 template <class T>
 class Z_ScalarObjArray : public tarv::Allocated {
  public:
+  using value_type = T;
+  using const_iterator = typename std::vector<T>::const_iterator;
+
   Z_ScalarObjArray() = default;
   Z_ScalarObjArray(std::initializer_list<T> values) : values_(values) {}
 

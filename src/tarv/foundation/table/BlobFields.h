@@ -76,7 +76,7 @@ struct Packed : Field<R, PackedBlob> {
 };
 
 /// Arrays that the exchange form carries together in one blob, behind all other values. The blob exists only
-/// there: each array also has a row of its own, by which it is archived, copied and emptied.
+/// there: in a record each array also has a row of its own, by which it is archived, copied and emptied.
 template <class R, class... Arrays>
 struct ArraysBlob {
   constexpr ArraysBlob(std::string_view exchange_name, BlobVersion version, Arrays R::*... arrays)

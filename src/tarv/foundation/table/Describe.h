@@ -47,17 +47,19 @@ template <class Form>
 struct Operations {
   using R = typename Form::R;
 
+  /// A copy, because g++ 12 folds no reads from a constant whose template arguments were deduced.
+  static constexpr auto kFields = Form::kFields;
   static constexpr bool kHasVersion = Form::kFacts.version != kNoVersion;
 
   static constexpr auto ExchangeNames() {
     constexpr std::size_t kCount = [] {
       std::size_t count = 0;
-      Form::kFields.ForEachExchanged([&](const auto&) { ++count; });
+      kFields.ForEachExchanged([&](const auto&) { ++count; });
       return count;
     }();
     std::array<std::string_view, kCount> names;
     auto next = names.begin();
-    Form::kFields.ForEachExchanged([&](const auto& row) { *next++ = row.name; });
+    kFields.ForEachExchanged([&](const auto& row) { *next++ = row.name; });
     return names;
   }
   static constexpr auto kExchangeNames = ExchangeNames();
@@ -66,37 +68,34 @@ struct Operations {
   static const R& Typed(const IObject& object) { return static_cast<const R&>(object); }
 
   static IObject* Create(const Z_ID& id) { return new R(id); }
-  static void Copy(const IObject& source, IObject& target) {
-    Form::kFields.Copy(Typed(source), Typed(target));
-  }
+  static void Copy(const IObject& source, IObject& target) { kFields.Copy(Typed(source), Typed(target)); }
   static bool Equal(const IObject& own, const IObject& other) {
-    return Form::kFields.Equal(Typed(own), Typed(other));
+    return kFields.Equal(Typed(own), Typed(other));
   }
   static void Empty(IObject& object) {
     Blank<R> blank;
-    Form::kFields.Empty(Typed(object), blank);
+    kFields.Empty(Typed(object), blank);
   }
 
   static int Size(const IObject& object, Z_ArchiveInfo* info) {
-    return (kHasVersion ? 1 : 0) + Form::kFields.Size(Typed(object), info);
+    return (kHasVersion ? 1 : 0) + kFields.Size(Typed(object), info);
   }
   static void Store(const IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
     if (kHasVersion) archive.StoreUByte(Form::kFacts.version);
-    Form::kFields.Store(Typed(object), archive, info);
+    kFields.Store(Typed(object), archive, info);
   }
   static void Load(IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
-    Form::kFields.Load(Typed(object),
-                       {archive, info, kHasVersion ? R::kSchema.LoadVersion(archive) : kNoVersion});
+    kFields.Load(Typed(object), {archive, info, kHasVersion ? R::kSchema.LoadVersion(archive) : kNoVersion});
   }
 
   static void Export(const IObject& object, Z_ExchangeItemClass& item) {
     Exporter out(kExchangeNames);
-    Form::kFields.Export(Typed(object), out);
+    kFields.Export(Typed(object), out);
     out.AppendTo(item);
   }
   static bool Import(IObject& object, const Z_ExchangeItemClass& item) {
     Importer in(item, kExchangeNames);
-    Form::kFields.Import(Typed(object), in);
+    kFields.Import(Typed(object), in);
     return !in.HasFailed();
   }
 

@@ -36,7 +36,8 @@ class Blank {
 /// One row of a class's table: a member, its exchange name if it has one, and what is special about it.
 ///
 /// Every operation on an object asks each row to do its share. Where a single class needs something odd, it
-/// derives a row from this one and hides the one step that differs.
+/// derives a row from this one and hides the one step that differs. (Nested in `Form`, such a row must be an
+/// aggregate, as in `OddRow{Field{&R::member_}}`.)
 template <class Owner, class T>
 struct Field {
   constexpr explicit Field(T Owner::*field, std::string_view exchange_name = {})

@@ -1,0 +1,24 @@
+#include "tarv/rebates_glazing/ZTarvFalzkzAllg.h"
+
+#include "tarv/foundation/table/Describe.h"
+
+using namespace tarv;
+
+struct Z_Tarv_FalzkzAllg::Form {
+  using R = Z_Tarv_FalzkzAllg;
+  static constexpr Facts kFacts{.name = "Z_Tarv_FalzkzAllg", .table = "TARV_FALZKZALLG", .tag = "falzkz"};
+  static constexpr auto kKey = &R::kurzbezeichnung_;
+  static constexpr Table kFields{
+      kOwnId,
+      Field{&R::profilgruppe_, "profgrp_id"},
+      Field{&R::kurzbezeichnung_, "kurzbez"},
+      Field{&R::bezeichnung_, "langbez"},
+      Field{&R::aktiv_, "aktiv"},
+      Field{&R::online_, "online"},
+      Field{&R::bearbeiter_, "bearb"},
+      Field{&R::datum_, "datum"},
+      kModDate,
+  };
+};
+
+constinit const Schema Z_Tarv_FalzkzAllg::kSchema = Describe<Form>();

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "tarv/foundation/Record.h"
+
+/// One reinforcement variant of a profile group.
+class TARV_API Z_Tarv_VstVarAllg : public tarv::Record<Z_Tarv_VstVarAllg, 11> {
+ public:
+  using Record::Record;
+
+  /// The profile group.
+  Z_ID GetProfilgruppe() const { return profilgruppe_; }
+  void SetProfilgruppe(const Z_ID& value) { Set(1, profilgruppe_, value); }
+
+  /// Short name; the list's key.
+  Z_LStringW GetKurzbezeichnung() const { return kurzbezeichnung_; }
+  void SetKurzbezeichnung(const Z_LStringW& value) { Set(2, kurzbezeichnung_, value); }
+
+  /// Name.
+  Z_LStringW GetBezeichnung() const { return bezeichnung_; }
+  void SetBezeichnung(const Z_LStringW& value) { Set(3, bezeichnung_, value); }
+
+  /// Active flag.
+  int GetAktiv() const { return aktiv_; }
+  void SetAktiv(const int& value) { Set(4, aktiv_, value); }
+
+  /// Online text.
+  Z_LStringW GetOnline() const { return online_; }
+  void SetOnline(const Z_LStringW& value) { Set(5, online_, value); }
+
+  /// Who edited the record.
+  Z_LStringW GetBearbeiter() const { return bearbeiter_; }
+  void SetBearbeiter(const Z_LStringW& value) { Set(6, bearbeiter_, value); }
+
+  /// When it was edited.
+  Z_Date GetDatum() const { return datum_; }
+  void SetDatum(const Z_Date& value) { Set(7, datum_, value); }
+
+  /// Reinforcement stage.
+  int GetVststufe() const { return vststufe_; }
+  void SetVststufe(const int& value) { Set(8, vststufe_, value); }
+
+  /// The variant that follows this one.
+  Z_ID GetFolgevariante() const { return folgevariante_; }
+  void SetFolgevariante(const Z_ID& value) { Set(9, folgevariante_, value); }
+
+  /// Print texts, which the library never opens.
+  Z_RefBasis_SC<Z_Archive>& GetDruckTextArchiv() { return druck_text_archiv_; }
+  void SetDruckTextArchiv(const Z_RefBasis_SC<Z_Archive>& value) { Set(10, druck_text_archiv_, value); }
+
+  /// Shares the handle and marks nothing as changed.
+  void SetDataFromArchive(const Z_RefBasis_SC<Z_Archive>& druck_text_archiv);
+
+  static const tarv::Schema kSchema;
+
+ private:
+  struct Form;
+
+  Z_ID profilgruppe_ = tarv::kNoEntry;
+  Z_LStringW kurzbezeichnung_;
+  Z_LStringW bezeichnung_;
+  int aktiv_ = 0;
+  Z_LStringW online_;
+  Z_LStringW bearbeiter_;
+  X_Date datum_;
+  int vststufe_ = 0;
+  Z_ID folgevariante_ = tarv::kNoEntry;
+  tarv::Blob druck_text_archiv_;
+};
+
+/// An owning list of `Z_Tarv_VstVarAllg`. It finds them by `Kurzbezeichnung`.
+class TARV_API Z_Tarv_VstVarAllgListe : public tarv::RecordList<Z_Tarv_VstVarAllgListe, Z_Tarv_VstVarAllg> {};

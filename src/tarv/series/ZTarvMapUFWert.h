@@ -1,0 +1,9 @@
+#pragma once
+
+#include "tarv/foundation/ArchivedMap.h"
+
+/// U-values by key text. Its archive form is just the count and the entries.
+class TARV_API Z_TarvMapUFWert : public tarv::ArchivedMap<Z_TarvMapUFWert, Z_LStringW, double> {
+ public:
+  static const tarv::MapForm kForm;
+};

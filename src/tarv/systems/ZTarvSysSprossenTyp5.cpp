@@ -1,0 +1,25 @@
+#include "tarv/systems/ZTarvSysSprossenTyp5.h"
+
+#include "tarv/foundation/table/Describe.h"
+
+using namespace tarv;
+
+struct Z_Tarv_SysSprossenTyp5::Form {
+  using R = Z_Tarv_SysSprossenTyp5;
+  static constexpr Facts kFacts{
+      .name = "Z_Tarv_SysSprossenTyp5", .table = "TARV_SYSSPROSSENTYP5", .tag = "spr5"};
+  static constexpr Table kFields{
+      kOwnId,
+      Field{&R::profilgruppe_, "profgrp_id"},
+      Field{&R::variante_, "sprvar_id"},
+      Field{&R::spross_prof_aus_, "prof1_id"},
+      Field{&R::spross_prof_inn_, "prof2_id"},
+      Field{&R::as_values_},
+      Field{&R::as_values_inn_},
+      Field{&R::sprosse_im_glas_, "sprosse"},
+      kModDate,
+      SlotsBlob<R, EndTexts, EndTexts>(&R::as_values_, &R::as_values_inn_),
+  };
+};
+
+constinit const Schema Z_Tarv_SysSprossenTyp5::kSchema = Describe<Form>();

@@ -1,0 +1,101 @@
+#include "support/Testing.h"
+#include "tarv/rebates_glazing/ZTarvFalzkzFlgFalzMass.h"
+#include "tarv/rebates_glazing/ZTarvVGlasTab.h"
+#include "tarv/rebates_glazing/ZTarvVGlasTabAllg.h"
+#include "tarv/rebates_glazing/ZTarvVGlasVarAllg.h"
+
+namespace tarv::test {
+namespace {
+
+using Correction = Z_Tarv_FalzkzFluegelEinstandKorrekturen;
+
+TEST(FalzkzFlgFalzMass, UnpacksAnyBlobVersionAndListVersion0) {
+  Messages messages;
+  Z_Tarv_FalzkzFlgFalzMass measures;
+  auto& corrections = *measures.GetFalzkzFluegelEinstandKorrekturenListe();
+  const Blob blob = Bytes().U8(255).U8(0).I32(1).U8(1).F64(900).F64(2).ToBlob();
+  measures.SetDataFromArchive(blob);
+  EXPECT_EQ(measures.GetArcBlob().GetValue(), blob);
+  EXPECT_THAT(Column(corrections, &Correction::GetKorrekturMass), ElementsAre(2));
+  EXPECT_THAT(messages.Take(), IsEmpty());
+
+  measures.SetDataFromArchive(Blob());
+  EXPECT_EQ(corrections.Anzahl(), 0);
+}
+
+TEST(FalzkzFlgFalzMass, Version1LeavesTheCorrectionsAlone) {
+  Bytes bytes = Bytes().U8(1).I64(1).I64(2).I64(3);
+  for (int measure = 0; measure < 8; ++measure) bytes.F64(measure);
+  Z_Tarv_FalzkzFlgFalzMass measures;
+  AddRow(*measures.GetFalzkzFluegelEinstandKorrekturenListe());
+  ASSERT_TRUE(Loads(measures, bytes.Text("").I32(0).Text("")));
+  EXPECT_EQ(measures.GetFalzkzFluegelEinstandKorrekturenListe()->Anzahl(), 1);
+}
+
+TEST(FalzkzFlgFalzMass, EmptiedCorrectionsDoNotComeBack) {
+  Z_Tarv_FalzkzFlgFalzMass measures;
+  AddRow(*measures.GetFalzkzFluegelEinstandKorrekturenListe());
+  measures.SetBlobWerte();
+  measures.SetEmpty();
+  EXPECT_TRUE(measures.GetArcBlob().IsNull());
+  measures.GetBlobWerte();
+  EXPECT_EQ(measures.GetFalzkzFluegelEinstandKorrekturenListe()->Anzahl(), 0);
+}
+
+TEST(GlazingHeaders, TakePrintTextsWithoutMarkingThem) {
+  const auto check = [](auto&& header) {
+    const Blob texts = Bytes().U8(1).ToBlob();
+    header.SetDataFromArchive(texts);
+    EXPECT_EQ(header.GetDruckTextArchiv(), texts);
+    EXPECT_TRUE(header.GetBitSet().none());
+  };
+  check(Z_Tarv_VGlasTabAllg());
+  check(Z_Tarv_VGlasVarAllg());
+}
+
+Bytes GlazingCode(int code) { return Bytes().I32(1).I32(code); }
+
+/// A glazing row of version 1 for glass of 24, up to the place of its blob.
+Bytes OldGlazingRow() {
+  Bytes bytes = Bytes().U8(1).I64(1).I64(2).I64(3).I64(4).I32(24);
+  for (int profile = 1; profile <= 7; ++profile) bytes.I64(profile);
+  return bytes.Text("A").I32(15).I32(16).Text("");
+}
+
+TEST(VGlasTab, ReadsTheWholeThicknessOfVersion1) {
+  Z_Tarv_VGlasTab row;
+  ASSERT_TRUE(Loads(row, OldGlazingRow().BlobField(GlazingCode(5))));
+  EXPECT_EQ(row.GetGlasdicke(), 24.0);
+  EXPECT_EQ(row.GetEinstandGlasleiste(), 16);
+  EXPECT_EQ(row.GetVerglasungskennung(), 5);
+}
+
+TEST(VGlasTab, UnpacksWhatItHoldsWhenTheArchiveHasNoBlob) {
+  for (const Bytes& bytes : {OldGlazingRow(), Bytes(OldGlazingRow().Bool(false))}) {
+    Z_Tarv_VGlasTab row;
+    row.SetVerglasungskennung(7);
+    ASSERT_TRUE(Loads(row, bytes));
+    EXPECT_EQ(row.GetVerglasungskennung(), 0);
+
+    row.SetBlobArchiv(GlazingCode(9).ToBlob());
+    EXPECT_EQ(row.GetVerglasungskennung(), 0);
+    EXPECT_EQ(row.GetBitSet(), 1u << 15);
+    ASSERT_TRUE(Loads(row, bytes));
+    EXPECT_EQ(row.GetVerglasungskennung(), 9);
+  }
+}
+
+TEST(VGlasTab, CopyingAndEmptyingLeaveNoOldBlobBehind) {
+  Z_Tarv_VGlasTab source, target;
+  source.SetDataFromArchive(GlazingCode(5).ToBlob());
+  target.SetDataFromArchive(GlazingCode(9).ToBlob());
+  source.CopyDataTo(&target);
+  EXPECT_EQ(target.GetBlobArchiv(), source.GetBlobArchiv());
+  EXPECT_EQ(target.GetVerglasungskennung(), 5);
+
+  target.SetEmpty();
+  EXPECT_TRUE(target.GetBlobArchiv().IsNull());
+}
+
+}  // namespace
+}  // namespace tarv::test

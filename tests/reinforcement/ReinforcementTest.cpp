@@ -1,0 +1,194 @@
+#include "support/Testing.h"
+#include "tarv/reinforcement/ZTarvFluegelVstDiagramm.h"
+#include "tarv/reinforcement/ZTarvProfFormelRaster.h"
+#include "tarv/reinforcement/ZTarvProfFormelVst.h"
+#include "tarv/reinforcement/ZTarvProfVstAufbau.h"
+#include "tarv/reinforcement/ZTarvVstBeschlagRahmen.h"
+#include "tarv/reinforcement/ZTarvWindLastBerechnung.h"
+
+namespace tarv::test {
+namespace {
+
+/// What is reported for an empty `T` whose archive begins with `version`. It must be read all the same.
+template <class T>
+std::vector<std::string> ReportsOnVersion(int version) {
+  Messages messages;
+  T object;
+  Z_Archive archive = Stored(object).ToArchive();
+  archive.StoreUByte(version);
+  EXPECT_TRUE(Loads(object, Bytes(archive)));
+  return messages.Take();
+}
+
+auto Names(const std::string& class_name, const std::string& file) {
+  return ElementsAre(AllOf(HasSubstr(class_name + ":"), HasSubstr(file)));
+}
+
+TEST(Reinforcement, ListsAndMapsKnowTheirVersions) {
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_WindlastLinienListe>(0), IsEmpty());
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_WindlastBerechnungListe>(0), IsEmpty());
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_HoeheBreiteZuordnung>(2), IsEmpty());
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_VstRasterEintragListe>(7), IsEmpty());
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_WindlastLinienListe>(2),
+              Names("Z_Tarv_WindlastLinienListe", "ZTarvWindLastLinien"));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_GlasdickenBegrenzungListe>(0),
+              Names("Z_Tarv_GlasdickenBegrenzungListe", "ZTarvGlasdickenBegrenzung"));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_VstStaffelungListe>(2),
+              Names("Z_Tarv_VstStaffelungListe", "ZTarvVstStaffelung"));
+  EXPECT_THAT(ReportsOnVersion<Z_TarvMapVSTHoBrZuordnung>(2), Names("23", "ZTarvMapVSTHoBrZuordnung"));
+}
+
+TEST(WindlastLinien, StoresAndLoadsAnUnknownStageAsZero) {
+  const auto with_stage = [](int stage) {
+    Bytes bytes = Bytes().U8(6).Text("").I32(0).Text("").I32(0).I32(0).I32(0);
+    return bytes.I32(0).I32(0).I32(0).I32(0).I32(0).I32(stage).F64(1).I32(0);
+  };
+  for (const int stage : {-1, 6}) {
+    Z_Tarv_WindlastLinien line;
+    line.SetVerstaerkungStufe(stage);
+    EXPECT_EQ(Stored(line), with_stage(0));
+    EXPECT_EQ(line.GetVerstaerkungStufe(), stage);
+    ASSERT_TRUE(Loads(line, with_stage(stage)));
+    EXPECT_EQ(line.GetVerstaerkungStufe(), 0);
+  }
+}
+
+TEST(FluegelVstDiagramm, EmptiesBothListsForABlobThatHoldsNeither) {
+  for (const Blob& blob : {Blob(), Bytes().I32(0).ToBlob()}) {
+    Z_Tarv_FluegelVstDiagramm diagram;
+    AddRow(*diagram.GetWindLastLinienListe());
+    AddRow(*diagram.GetGlasdickenBegrenzungListe());
+    diagram.SetStulpprofilVstAufbauNr(2);
+    diagram.SetMaxGlasGewicht(80);
+    diagram.SetWindlasLinienArchiv(blob);
+    EXPECT_EQ(diagram.GetBitSet(), 1 << 15);
+
+    Messages messages;
+    diagram.GibBlobWerte();
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    EXPECT_EQ(diagram.GetWindLastLinienListe()->Anzahl(), 0);
+    EXPECT_EQ(diagram.GetGlasdickenBegrenzungListe()->Anzahl(), 0);
+    EXPECT_EQ(diagram.GetStulpprofilVstAufbauNr(), 2);
+    EXPECT_EQ(diagram.GetMaxGlasGewicht(), blob.IsNull() ? 80 : 0);
+  }
+}
+
+TEST(ProfFormelVst, ReachesItsNamedSlotsByNumber) {
+  Z_Tarv_ProfFormelVst formulas;
+  formulas.SetASValues(0, L"as");
+  formulas.SetFormelValues(7, L"formula");
+  formulas.SetRastValues(1, 50);
+  formulas.SetZuschnValues(4, 3);
+  EXPECT_TRUE(formulas.GetBitSet().none());
+  EXPECT_THAT((std::array{formulas.GetInnHauptkAS(), formulas.GetASValues(0)}), testing::Each(L"as"));
+  EXPECT_THAT((std::array{formulas.GetAusZuskFormel(), formulas.GetFormelValues(7)}),
+              testing::Each(L"formula"));
+  EXPECT_THAT((std::array{formulas.GetInnAuskRast(), formulas.GetRastValues(1)}), testing::Each(50));
+  EXPECT_THAT((std::array{formulas.GetAusHauptkZuschn(), formulas.GetZuschnValues(4)}), testing::Each(3));
+}
+
+Blob OneGridEntry() { return Bytes().I32(1).I32(1).I32(6000).Text("V-60").ToBlob(); }
+
+TEST(ProfFormelRaster, WithoutACountKeepsANullOrPendingBlob) {
+  for (const Blob& blob : {Blob(), OneGridEntry()}) {
+    Z_Tarv_ProfFormelRaster grid;
+    AddRow(*grid.GetRaster());
+    grid.SetRasterArchiv(blob);
+    EXPECT_EQ(grid.GetBitSet(), 1 << 9);
+    Stored(grid);
+    Exported(grid);
+    EXPECT_TRUE(grid.GetRasterArchiv() == blob);
+
+    grid.SetAnzahlRaster(1);
+    grid.SetzeBlobWerte();
+    EXPECT_EQ(Bytes(*grid.GetRasterArchiv()), Bytes().I32(1).I32(1).I32(0).Text(""));
+  }
+}
+
+TEST(ProfFormelRaster, DoesNotBringDeletedEntriesBack) {
+  Z_Tarv_ProfFormelRaster grid, loaded;
+  grid.SetDataFromArchive(OneGridEntry());
+  ASSERT_EQ(grid.GetRaster()->Anzahl(), 1);
+  grid.GetRaster()->RemoveAll();
+  ASSERT_TRUE(Loads(loaded, Stored(grid)));
+  EXPECT_EQ(loaded.GetRaster()->Anzahl(), 0);
+}
+
+using Raster = Z_Tarv_VstBeschlagRahmen;
+
+/// A map of one cell, for the height 1200 and the width 800.
+Bytes OneCell(std::string_view gear_side) {
+  Bytes bytes = Bytes().U8(1).I32(1).I32(17).Text("1200|800");
+  return bytes.U8(1).I32(1200).I32(800).Text(gear_side).Text("").Text("").Text("").Text("");
+}
+
+TEST(VstBeschlagRahmen, DecodesHeightsWidthsAndCells) {
+  Raster raster;
+  raster.SetDataFromArchive(Bytes().I32(9).I32(2).Text("1200").Text("1400").ToBlob(),
+                            Bytes().I32(0).I32(1).Text("800").ToBlob(), OneCell("V1").ToBlob());
+  raster.GetHoehen();
+  EXPECT_EQ(raster.GetHoehen(), (Z_String_Array{L"1200", L"1400"}));
+  EXPECT_EQ(raster.GetBreiten(), Z_String_Array{L"800"});
+  EXPECT_EQ(raster.GetZuordnung(1200, 800).GetGetriebeseite(), L"V1");
+  EXPECT_EQ(Stored(raster.GetZuordnung(800, 1200)), Stored(Z_Tarv_HoeheBreiteZuordnung()));
+  EXPECT_EQ(Stored(*raster.GetVSTHoBrZuordnung_Map()), OneCell("V1"));
+}
+
+TEST(VstBeschlagRahmen, ReportsDamageOnlyWhenDecoding) {
+  Messages messages;
+  Raster raster;
+  for (const Blob& none : {Blob(), Bytes().ToBlob(), Bytes().I32(1).I32(-1).ToBlob()}) {
+    raster.SetHoehenArchiv(none);
+    EXPECT_EQ(raster.GetHoehen().Anzahl(), 0);
+  }
+  raster.SetDataFromArchive(Bytes().I32(1).I32(2'000'000'000).Text("1200").ToBlob(), {},
+                            OneCell("V1").First(20).ToBlob());
+  ASSERT_TRUE(Loads(raster, Stored(raster)));
+  EXPECT_THAT(messages.Take(), IsEmpty());
+
+  EXPECT_EQ(raster.GetHoehen(), Z_String_Array{L"1200"});
+  EXPECT_EQ(raster.GetVSTHoBrZuordnung_Map()->Anzahl(), 0);
+  EXPECT_THAT(messages.Take(), SizeIs(2));
+}
+
+TEST(VstBeschlagRahmen, KeepsEditsOfItsMapUntilTheBlobIsReplaced) {
+  Raster source;
+  source.SetZuordnungArchiv(OneCell("new").ToBlob());
+  source.GetVSTHoBrZuordnung_Map()->SetAt(L"2|2", {});
+  const std::function<void(Raster&)> kReplacements[] = {
+      [&](Raster& raster) { Loads(raster, Stored(source)); },
+      [&](Raster& raster) { raster.FromExchangeItem(Exported(source), nullptr); },
+      [&](Raster& raster) { source.CopyDataTo(&raster); },
+      [&](Raster& raster) { raster.SetZuordnungArchiv(source.GetZuordnungArchiv()); },
+      [&](Raster& raster) { raster.GetZuordnungArchiv() = source.GetZuordnungArchiv(); },
+  };
+  for (const auto& replace : kReplacements) {
+    Raster raster;
+    raster.SetZuordnungArchiv(OneCell("old").ToBlob());
+    Z_TarvMapVSTHoBrZuordnung* cells = raster.GetVSTHoBrZuordnung_Map();
+    cells->SetAt(L"1|1", {});
+    Stored(raster);
+    EXPECT_EQ(raster.GetZuordnung(1200, 800).GetGetriebeseite(), L"old");
+    EXPECT_EQ(cells->Anzahl(), 2);
+
+    replace(raster);
+    EXPECT_EQ(raster.GetZuordnung(1200, 800).GetGetriebeseite(), L"new");
+    EXPECT_EQ(cells->Anzahl(), 1);
+  }
+}
+
+TEST(VstBeschlagRahmen, HasNoCellsOnceEmptiedOrWithoutItsBlob) {
+  Raster raster;
+  raster.GetVSTHoBrZuordnung_Map()->SetAt(L"1|1", {});
+  EXPECT_EQ(raster.GetVSTHoBrZuordnung_Map()->Anzahl(), 1);
+  raster.SetEmpty();
+  EXPECT_EQ(raster.GetVSTHoBrZuordnung_Map()->Anzahl(), 0);
+
+  raster.SetZuordnungArchiv(OneCell("V1").ToBlob());
+  EXPECT_EQ(raster.GetVSTHoBrZuordnung_Map()->Anzahl(), 1);
+  raster.SetZuordnungArchiv({});
+  EXPECT_EQ(raster.GetVSTHoBrZuordnung_Map()->Anzahl(), 0);
+}
+
+}  // namespace
+}  // namespace tarv::test

@@ -1,0 +1,93 @@
+#include <limits>
+#include <set>
+#include <thread>
+
+#include "support/Testing.h"
+
+namespace tarv::test {
+namespace {
+
+using Limits = std::numeric_limits<std::int64_t>;
+
+TEST(Archive, HasFixedByteForms) {
+  EXPECT_EQ(Stored(0x01020304), Bytes().U8(4).U8(3).U8(2).U8(1));
+  EXPECT_EQ(Stored(1.0), Bytes().I32(0).I32(0x3FF00000));
+  EXPECT_EQ(Stored(Z_ZidFactory::GetZidKeinenEintrag()), Bytes().I64(Limits::max()));
+  EXPECT_EQ(Stored(X_Date(Z_Date(2024, 2, 29))), Bytes().Bool(true).I32(20240229));
+  EXPECT_EQ(Stored(X_Id()), Bytes().Bool(false));
+  EXPECT_EQ(Stored(X_String(L"")), Bytes().Bool(true).U8(0));
+  EXPECT_EQ(Stored(Z_Int32_Array{7, -1}), Bytes().I32(2).I32(7).I32(-1));
+
+  Z_Archive inner = Bytes().U8(1).U8(2).ToArchive();
+  inner.LoadUByte();
+  EXPECT_EQ(Stored(inner), Bytes().I32(2).U8(1).U8(2));
+  EXPECT_EQ(Z_Archive(100).Bufsize(), 0);
+}
+
+TEST(Archive, ReportsDamageOnceAndKeepsTheValue) {
+  const auto expect_damage = [](auto value, const Bytes& bytes, const char* what, int byte) {
+    Messages messages;
+    const auto before = value;
+    Z_Archive archive = bytes.ToArchive();
+    Load(archive, value, nullptr);
+    EXPECT_TRUE(archive.HasFailed() && value == before) << what;
+    EXPECT_EQ(archive.LoadUByte(), 0);
+    archive.VersionError(L"Z", L"file", 1, 0, 1, 1);
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(AllOf(HasSubstr(what), HasSubstr("byte " + std::to_string(byte) + ":"))));
+    archive.Reset();
+    EXPECT_FALSE(archive.HasFailed());
+  };
+  const Z_LStringW text = L"old";
+  expect_damage(5, Bytes().U8(1), "4 bytes are needed", 0);
+  expect_damage(true, Bytes().U8(2), "neither 0 nor 1", 0);
+  expect_damage(text, Bytes().U8(9).U8('a'), "9 bytes are needed", 1);
+  expect_damage(text, Bytes().I64(-1), "does not end", 5);
+  for (const char* malformed :
+       {"\x80", "12345678\xC3", "\xC0\xAF", "\xF4\x90\x80\x80", "\xED\xA0\xBD\xED\xB8\x80"}) {
+    expect_damage(text, Bytes().Text(malformed), "not well-formed", 1);
+  }
+  expect_damage(X_String(), Bytes().Bool(true), "needed", 1);
+  expect_damage(Z_Int32_Array{1}, Bytes().I32(-1), "negative", 0);
+  expect_damage(Z_String_Array{text}, Bytes().I32(0x7FFFFFFF).Text("a"), "needed", 6);
+  expect_damage(Blob(), Bytes().Bool(true).I32(4).I32(-1), "negative", 9);
+  expect_damage(Blob(), Bytes().Bool(true).I32(0x7FFFFFFF).I32(0x7FFFFFFB), "needed", 9);
+  expect_damage(Blob(), Bytes().Bool(true).I32(0x7FFFFFFF).I32(1).U8(0), "not its size", 1);
+}
+
+TEST(Archive, AReaderLeavesItsSourceAlone) {
+  Z_Archive source = Bytes().U8(1).U8(2).ToArchive();
+  Z_Archive reader = Z_Archive::ReaderOf(source);
+  EXPECT_EQ(reader.LoadUByte(), 1);
+  reader.StoreUByte(9);
+  EXPECT_EQ(Bytes(reader), Bytes().U8(1).U8(9));
+  EXPECT_EQ(Bytes(source), Bytes().U8(1).U8(2));
+  EXPECT_EQ(source.CurrentIdx(), 0);
+}
+
+TEST(Currency, RoundsToTenThousandths) {
+  const std::pair<Z_Currency, std::int64_t> kCases[] = {
+      {{1995, 2}, 199500},         {{123455, 5}, 12346},       {{-123455, 5}, -12346},
+      {{1234549, 6}, 12345},       {{3, -2}, 3000000},         {{Limits::max(), 0}, Limits::max()},
+      {Z_Currency(19.95), 199500}, {Z_Currency(-0.00006), -1}, {Z_Currency(-1e300), Limits::min()}};
+  for (const auto& [amount, units] : kCases) EXPECT_EQ(Stored(amount), Bytes().I64(units));
+  EXPECT_EQ(Z_Currency(1995, 2).ToDouble(), 19.95);
+}
+
+TEST(ZidFactory, AnswersDistinctNegativeIdentifiersToEveryThread) {
+  std::vector<Z_ID> made[4];
+  {
+    std::vector<std::jthread> threads;
+    for (auto& ids : made) {
+      threads.emplace_back(
+          [&ids] { std::generate_n(std::back_inserter(ids), 5000, Z_ZidFactory::GetNewZid); });
+    }
+  }
+  std::set<Z_ID> all;
+  for (const auto& ids : made) all.insert(ids.begin(), ids.end());
+  EXPECT_EQ(all.size(), 20'000u);
+  EXPECT_LT(*all.rbegin(), Z_ID(0));
+}
+
+}  // namespace
+}  // namespace tarv::test

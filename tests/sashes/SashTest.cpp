@@ -1,0 +1,205 @@
+#include "support/Testing.h"
+#include "tarv/sashes/ZTarvSerFlg.h"
+
+namespace tarv::test {
+namespace {
+
+using Sash = Z_Tarv_SerFlg;
+
+constexpr int kStandard = 0, kDoubleSash = 1, kOther = 2;
+
+void GiveDiagrams(Sash& sash, int kind, std::initializer_list<int> ids, const Z_String_Array& keys) {
+  for (const int id : ids) sash.GetFluegelGroessenDiagrammList(kind).AddTail(Z_ID(id));
+  sash.GetFluegelGroessenDiagrammKeyList(kind) = keys;
+}
+
+Blob PermittingOnly(std::string_view profile) {
+  return Bytes().U8(1).U8(1).I32(1).I32(20).Text(profile).Bool(true).ToBlob();
+}
+
+TEST(SerFlg, TakesDataBlobThenPrintTextThenPermittedProfiles) {
+  Sash sash;
+  const Blob print_text = Bytes().U8(7).ToBlob();
+  sash.SetDataFromArchive(Bytes().U8(1).F64(1.5).ToBlob(), print_text, PermittingOnly("P1"));
+  EXPECT_EQ(sash.GetUFWert(), 1.5);
+  EXPECT_EQ(sash.GetDruckTextArchiv(), print_text);
+  EXPECT_TRUE(sash.GetZulProfil(L"P1"));
+  EXPECT_TRUE(sash.GetBitSet().none());
+}
+
+TEST(SerFlg, UnpackingEmptiesTheListsThatTheBlobLacksAndKeepsTheNumbers) {
+  const Bytes lists = Bytes().I32(0).I32(0).I32(1).I64(5);
+  const struct {
+    Blob blob;
+    double u_value;
+    int diagrams, filters;
+  } kCases[] = {
+      {Blob(), 9, 0, 0},
+      {Bytes().U8(1).F64(1).ToBlob(), 1, 0, 0},
+      {Bytes().U8(2).F64(2).Raw(lists).ToBlob(), 2, 1, 0},
+      {Bytes().U8(3).F64(3).Raw(lists).I32(1).I32(6).ToBlob(), 3, 1, 1},
+  };
+  for (const auto& [blob, u_value, diagrams, filters] : kCases) {
+    SCOPED_TRACE(u_value);
+    Sash sash;
+    sash.SetUFWert(9);
+    sash.SetGehrungKleinsterWinkel(30);
+    sash.SetFluegelSonstigeFilter({1, 2});
+    GiveDiagrams(sash, kOther, {1, 2}, {L"A", L"B"});
+    ASSERT_TRUE(sash.FromExchangeItem(Item().With("arcblob", X_Blob(blob)), nullptr));
+    EXPECT_EQ(sash.GetUFWert(), u_value);
+    EXPECT_EQ(sash.GetGehrungKleinsterWinkel(), 30);
+    EXPECT_EQ(sash.GetFluegelGroessenDiagrammeSonstige().Anzahl(), diagrams);
+    EXPECT_EQ(sash.GetFluegelSonstigeFilter().Anzahl(), filters);
+    EXPECT_EQ(sash.GetFluegelGroessenDiagramme_SonstigeKeys().Anzahl(), 2);
+  }
+}
+
+TEST(SerFlg, PacksEachBlobOnRequest) {
+  Sash source, target;
+  source.SetUFWert(1.5);
+  source.SetZulProfil(L"P1", true);
+  source.SetzeBlobWerte();
+  EXPECT_TRUE(source.GetZulProfileArchiv().IsNull());
+  source.SetzeBlobWerteZulProf();
+
+  target.GetDatenArchiv() = source.GetDatenArchiv();
+  target.SetZulProfileArchiv(source.GetZulProfileArchiv());
+  EXPECT_EQ(target.GetBitSet(), 1u << 23);
+  target.GibBlobWerte();
+  EXPECT_EQ(target.GetUFWert(), 1.5);
+  EXPECT_FALSE(target.GetZulProfil(L"P1"));
+  target.GibBlobWerteZulProf();
+  EXPECT_TRUE(target.GetZulProfil(L"P1"));
+}
+
+TEST(SashDiagrams, AnUnknownKindMeansStandardSashes) {
+  Sash sash;
+  for (const int kind : {-1, 0, 3}) {
+    EXPECT_EQ(&sash.GetFluegelGroessenDiagrammList(kind), &sash.GetFluegelGroessenDiagrammeStandard());
+    EXPECT_EQ(&sash.GetFluegelGroessenDiagrammKeyList(kind),
+              &sash.GetFluegelGroessenDiagramme_StandardKeys());
+  }
+  EXPECT_EQ(&sash.GetFluegelGroessenDiagrammList(1), &sash.GetFluegelGroessenDiagrammeStulp());
+  EXPECT_EQ(&sash.GetFluegelGroessenDiagrammKeyList(1), &sash.GetFluegelGroessenDiagramme_StulpKeys());
+  EXPECT_EQ(&sash.GetFluegelGroessenDiagrammList(2), &sash.GetFluegelGroessenDiagrammeSonstige());
+  EXPECT_EQ(&sash.GetFluegelGroessenDiagrammKeyList(2), &sash.GetFluegelGroessenDiagramme_SonstigeKeys());
+}
+
+TEST(SashDiagrams, KeysArePreparedOncePerKindEvenAcrossAnArchive) {
+  Z_TarvReferenceMapZidKey keys;
+  keys.SetAt(Z_ID(1), L"tür");
+  Sash sash;
+  GiveDiagrams(sash, kDoubleSash, {2, 1}, {});
+  GiveDiagrams(sash, kOther, {1}, {});
+  EXPECT_TRUE(sash.PrepareRefKeys(kDoubleSash, keys));
+  sash.GetFluegelGroessenDiagrammeStulp().AddTail(Z_ID(1));
+  const Bytes stored = Stored(sash);
+  EXPECT_EQ(stored, stored.First(stored.Size() - 3).Bool(false).Bool(true).Bool(false));
+
+  Sash loaded;
+  ASSERT_TRUE(Loads(loaded, stored));
+  EXPECT_TRUE(loaded.PrepareRefKeys(kDoubleSash, keys));
+  EXPECT_TRUE(loaded.PrepareRefKeys(kOther, keys));
+  EXPECT_EQ(loaded.GetFluegelGroessenDiagramme_StulpKeys(), (Z_String_Array{L"", L"TÜR"}));
+  EXPECT_EQ(loaded.GetFluegelGroessenDiagramme_SonstigeKeys(), (Z_String_Array{L"TÜR"}));
+}
+
+TEST(SashDiagrams, CopiedKeysAreCompletedAndNotDoubled) {
+  Z_TarvReferenceMapZidKey keys;
+  keys.SetAt(Z_ID(1), L"A");
+  keys.SetAt(Z_ID(2), L"B");
+  Sash source, target;
+  GiveDiagrams(source, kStandard, {1}, {L"A"});
+  GiveDiagrams(source, kOther, {1}, {L"OLD"});
+  source.PrepareRefKeys(kOther, keys);
+  target.CopyFlgDiagrammList(kOther, &source);
+  target.CopyFlgDiagrammList(kOther, &target);
+  target.CopyFlgDiagrammList(kOther, nullptr);
+  EXPECT_EQ(target.GetFluegelGroessenDiagrammeStandard().Anzahl(), 0);
+
+  target.GetFluegelGroessenDiagrammeSonstige().AddTail(Z_ID(2));
+  EXPECT_TRUE(target.PrepareRefKeys(kOther, keys));
+  EXPECT_EQ(target.GetFluegelGroessenDiagramme_SonstigeKeys(), (Z_String_Array{L"OLD", L"B"}));
+}
+
+TEST(SashDiagrams, ImportResolvesKeysDropsUnknownOnesAndKeepsDiagramsWithoutAKey) {
+  Z_TarvReferenceMapKeyZid ids;
+  ids.SetAt(L"A", Z_ID(-7));
+  ids.SetAt(L"B", Z_ID(8));
+  ids.SetAt(L"y", Z_ID(-9));
+  const Z_String_Array keys{L"a", L"X", L"y", L"B"};
+  Sash sash;
+  GiveDiagrams(sash, kDoubleSash, {1, 2, 3, 4, 5}, keys);
+  EXPECT_TRUE(sash.PrepareRefIDs(kDoubleSash, ids));
+  EXPECT_EQ(sash.GetFluegelGroessenDiagrammeStulp(), (Z_Zid_Array{Z_ID(-7), Z_ID(8), Z_ID(5)}));
+  EXPECT_EQ(sash.GetFluegelGroessenDiagramme_StulpKeys(), keys);
+}
+
+TEST(SashDiagrams, AreComparedByCountAndKeys) {
+  Sash own;
+  GiveDiagrams(own, kOther, {1, 2}, {L"A", L""});
+  const auto equals = [&](std::initializer_list<int> ids, const Z_String_Array& keys) {
+    Sash other;
+    GiveDiagrams(other, kOther, ids, keys);
+    return own.IsEqualFlgDiagrammList(kOther, &other);
+  };
+  EXPECT_TRUE(equals({8, 9}, {L"A", L""}));
+  EXPECT_TRUE(equals({1, 2}, {L"A", L"", L"LEFT OVER"}));
+  EXPECT_FALSE(equals({1}, {L"A", L""}));
+  EXPECT_FALSE(equals({1, 2}, {L"a", L""}));
+  EXPECT_FALSE(equals({1, 2}, {L"A"}));
+  EXPECT_FALSE(own.IsEqualFlgDiagrammList(kOther, nullptr));
+}
+
+TEST(SashDiagrams, AreListedByName) {
+  Sash own, other;
+  GiveDiagrams(own, kDoubleSash, {}, {L"Ü1\tTurn\tleft", L"2\tTilt", L"Slide"});
+  GiveDiagrams(other, kDoubleSash, {}, {L"Fixed", L"9\tTilt"});
+  Z_String_Array numbers, own_texts, other_texts;
+  EXPECT_FALSE(
+      own.GetDetailEntryListe_Diagramm(numbers, own_texts, other_texts, nullptr, kDoubleSash, false));
+  EXPECT_TRUE(own.GetDetailEntryListe_Diagramm(numbers, own_texts, other_texts, &other, kDoubleSash, true));
+  EXPECT_EQ(numbers, (Z_String_Array{L"1", L"3"}));
+  EXPECT_EQ(own_texts, (Z_String_Array{L"Turn\tleft", L"Slide"}));
+  EXPECT_EQ(other_texts, (Z_String_Array{L"Fixed", L""}));
+
+  EXPECT_TRUE(other.GetDetailEntryListe_Diagramm(numbers, own_texts, other_texts, &own, kDoubleSash, false));
+  EXPECT_EQ(numbers, (Z_String_Array{L"1", L"3", L"1", L"2", L"3"}));
+}
+
+TEST(SashProfiles, AreEditedWithoutMarkingAChange) {
+  Z_TarvMapZulProf map;
+  map.SetAt(L"P1", true);
+  map.SetAt(L"P2", true);
+  Sash sash;
+  sash.SetZulProfil(L"replaced", true);
+  sash.SetZulProf_Map(map);
+  sash.TauscheZulProfil(L"P1", L"P3");
+  EXPECT_TRUE(sash.EntferneZulProfil(L"P2"));
+  EXPECT_FALSE(sash.EntferneZulProfil(L"P2"));
+  EXPECT_TRUE(sash.GetZulProfil(L"P3"));
+  EXPECT_EQ(sash.GetZulProf_Map()->Anzahl(), 1);
+  EXPECT_TRUE(sash.GetBitSet().none());
+}
+
+TEST(SashProfiles, ComparingUnpacksAGivenBlobButKeepsEdits) {
+  Sash own, other;
+  own.SetZulProfil(L"P1", true);
+  own.GetArchiveSize(nullptr);
+  other.SetZulProfileArchiv(PermittingOnly("P1"));
+  EXPECT_TRUE(own.IsEqualZulProfMap(&other));
+  EXPECT_FALSE(own.IsEqualZulProfMap(nullptr));
+
+  own.SetZulProfil(L"P2", false);
+  EXPECT_FALSE(own.IsEqualZulProfMap(&other));
+  Z_String_Array keys, own_texts, other_texts;
+  EXPECT_FALSE(own.GetDetailEntryListe_Profile(keys, own_texts, other_texts, nullptr, false));
+  EXPECT_TRUE(own.GetDetailEntryListe_Profile(keys, own_texts, other_texts, &other, true));
+  EXPECT_EQ(keys, (Z_String_Array{L"P2"}));
+  EXPECT_EQ(own_texts, (Z_String_Array{L"ZST_NEIN"}));
+  EXPECT_EQ(other_texts, (Z_String_Array{L"LEERTEXT"}));
+}
+
+}  // namespace
+}  // namespace tarv::test

@@ -1,0 +1,192 @@
+#include "support/Testing.h"
+#include "tarv/systems/ZTarvSysDichtGlas.h"
+#include "tarv/systems/ZTarvSysKoppTab.h"
+#include "tarv/systems/ZTarvSysKoppZusatzprof.h"
+#include "tarv/systems/ZTarvSysSprossenTyp1.h"
+#include "tarv/systems/ZTarvSysSprossenTyp2.h"
+#include "tarv/systems/ZTarvSysSprossenTyp3.h"
+#include "tarv/systems/ZTarvSysSprossenTyp5.h"
+#include "tarv/systems/ZTarvSysSprossenVarAllg.h"
+#include "tarv/systems/ZTarvSystemeAllg.h"
+
+namespace tarv::test {
+namespace {
+
+/// A packed map in which one profile is permitted.
+Bytes Permitting(std::string_view key) { return Bytes().U8(1).U8(1).I32(1).I32(20).Text(key).Bool(true); }
+
+template <class R>
+class PermittedProfilesOf : public testing::Test {};
+using Owners = testing::Types<Z_Tarv_SystemeAllg, Z_Tarv_SysSprossenVarAllg>;
+TYPED_TEST_SUITE(PermittedProfilesOf, Owners, );
+
+TYPED_TEST(PermittedProfilesOf, AreEditedInTheMapUntilPacked) {
+  TypeParam record, other;
+  other.SetZulProfil(L"old", true);
+  other.SetZulProfil(L"gone", false);
+  record.SetZulProf_Map(*other.GetZulProf_Map());
+  record.TauscheZulProfil(L"old", L"new");
+  EXPECT_TRUE(record.EntferneZulProfil(L"gone"));
+  EXPECT_FALSE(record.EntferneZulProfil(L"gone"));
+  EXPECT_TRUE(record.GetZulProfileArchiv().IsNull());
+
+  record.SetzeBlobWerte();
+  EXPECT_EQ(Bytes(*record.GetZulProfileArchiv()), Permitting("new"));
+  EXPECT_TRUE(record.GetBitSet().none());
+  EXPECT_TRUE(other.GetZulProfil(L"old"));
+}
+
+TYPED_TEST(PermittedProfilesOf, ComeBeforeThePrintTextsInSetDataFromArchive) {
+  TypeParam record;
+  const Blob profiles = Permitting("A").ToBlob(), texts = Bytes().U8(9).ToBlob();
+  record.SetDataFromArchive(profiles, texts);
+  EXPECT_TRUE(record.GetZulProfil(L"A"));
+  EXPECT_EQ(record.GetZulProfileArchiv(), profiles);
+  EXPECT_EQ(record.GetDruckTextArchiv(), texts);
+  EXPECT_TRUE(record.GetBitSet().none());
+}
+
+TYPED_TEST(PermittedProfilesOf, FollowABlobThatWasSetOnlyWhenCompared) {
+  TypeParam record, other;
+  record.SetZulProfileArchiv(Permitting("A").ToBlob());
+  const auto changed = record.GetBitSet();
+  EXPECT_EQ(changed, 1u << (changed.size() - 1));
+  EXPECT_FALSE(record.GetZulProfil(L"A"));
+
+  other.SetZulProfil(L"A", true);
+  EXPECT_TRUE(other.IsEqualZulProfMap(&record));
+}
+
+TYPED_TEST(PermittedProfilesOf, KeepUnsavedEditsWhenCompared) {
+  TypeParam record, other;
+  record.SetDataFromArchive(Permitting("A").ToBlob(), Blob());
+  record.CopyDataTo(&other);
+  other.SetZulProfil(L"B", true);
+  EXPECT_FALSE(record.IsEqualZulProfMap(&other));
+  EXPECT_FALSE(record.IsEqualZulProfMap(nullptr));
+
+  Z_String_Array keys, own_texts, other_texts;
+  EXPECT_FALSE(record.GetDetailEntryListe_Profile(keys, own_texts, other_texts, nullptr, false));
+  EXPECT_TRUE(record.GetDetailEntryListe_Profile(keys, own_texts, other_texts, &other, true));
+  EXPECT_EQ(keys, Z_String_Array{L"B"});
+  EXPECT_EQ(own_texts, Z_String_Array{L"LEERTEXT"});
+  EXPECT_EQ(other_texts, Z_String_Array{L"ZST_JA"});
+}
+
+TEST(Systems, NormaliseTheirCodesInSetterAndImport) {
+  const struct {
+    int given, system_kind, bar_type;
+  } kCases[] = {{-1, 1, 1}, {0, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 1, 4}, {6, 1, 6}, {7, 1, 1}};
+  for (const auto& [given, system_kind, bar_type] : kCases) {
+    SCOPED_TRACE(given);
+    Z_Tarv_SystemeAllg system, imported_system;
+    system.SetSystemKennung(given);
+    ASSERT_TRUE(imported_system.FromExchangeItem(Item().With("kennung", X_Int32(given)), nullptr));
+    EXPECT_EQ(system.GetSystemKennung(), system_kind);
+    EXPECT_EQ(imported_system.GetSystemKennung(), system_kind);
+
+    Z_Tarv_SysSprossenVarAllg variant, imported_variant;
+    variant.SetSprossenTyp(given);
+    ASSERT_TRUE(imported_variant.FromExchangeItem(Item().With("art", X_Int32(given)), nullptr));
+    EXPECT_EQ(variant.GetSprossenTyp(), bar_type);
+    EXPECT_EQ(imported_variant.GetSprossenTyp(), bar_type);
+  }
+}
+
+TEST(SysDichtGlas, TakesAShortArrayAndGrowsItByIndex) {
+  Z_Tarv_SysDichtGlas seals;
+  seals.SetDataFromArchive(Z_Int32_Array{7, 8});
+  seals.SetSysValues(2, 9);
+  EXPECT_EQ(seals.GetSysValues(3), 0);
+  EXPECT_EQ(Bytes(*Exported(seals)->GetItemValue(L"archiv1")->GetBlobValue()),
+            Bytes().U8(1).I32(4).I32(7).I32(8).I32(9).I32(0));
+  EXPECT_EQ(seals.GetSysValuesAnzahl(), 24);
+  EXPECT_TRUE(seals.GetBitSet().none());
+}
+
+TEST(SysKoppTab, TakesItsWidthFromTheBlobThatItIsGiven) {
+  Z_Tarv_SysKoppTab coupling;
+  coupling.SetDataFromArchive(Bytes().U8(9).I32(250).ToBlob());
+  EXPECT_EQ(coupling.GetVariableBreite(), 250);
+  EXPECT_TRUE(coupling.GetBitSet().none());
+
+  coupling.SetVariableBreite(300);
+  coupling.GibBlobWerte();
+  EXPECT_EQ(coupling.GetVariableBreite(), 250);
+
+  coupling.SetVariableBreite(300);
+  coupling.SetzeBlobWerte();
+  coupling.GibBlobWerte();
+  EXPECT_EQ(coupling.GetVariableBreite(), 300);
+}
+
+TEST(SysKoppZusatzprof, InternalNumberIsTheLowerSoundClass) {
+  Z_Tarv_SysKoppZusatzprof profile;
+  profile.SetInternLfdNr(7);
+  EXPECT_EQ(profile.GetSSKVon(), 7);
+  EXPECT_EQ(profile.GetBitSet(), 1u << 13);
+  profile.SetSSKVon(9);
+  EXPECT_EQ(profile.GetInternLfdNr(), 9);
+}
+
+// In the next four tests, slot 0 of each array comes from `SetDataFromArchive` and is read by index; slot 1
+// is set by index and read by name.
+
+TEST(SysSprossenTyp1, TakesItsArray) {
+  Z_Tarv_SysSprossenTyp1 bar;
+  bar.SetDataFromArchive(Z_String_Array{L"a"});
+  bar.SetASValues(1, L"b");
+  EXPECT_EQ(bar.GetASValues(0) + bar.GetAn90RahmenLU2(), L"ab");
+  EXPECT_EQ(bar.GetASValuesAnzahl(), 24);
+  EXPECT_TRUE(bar.GetBitSet().none());
+}
+
+TEST(SysSprossenTyp2, TakesOutsideInsideAndWeb) {
+  Z_Tarv_SysSprossenTyp2 bar;
+  bar.SetDataFromArchive({L"a"}, {L"b"}, {L"c"});
+  bar.SetASValuesAus(1, L"d");
+  bar.SetASValuesInn(1, L"e");
+  bar.SetASValuesSteg(1, L"f");
+  EXPECT_EQ(bar.GetASValuesAus(0) + bar.GetASValuesInn(0) + bar.GetASValuesSteg(0), L"abc");
+  EXPECT_EQ(bar.GetAn90RahmenLU2Aus() + bar.GetAn90RahmenLU2Inn() + bar.GetAn90RahmenLU2Steg(), L"def");
+  EXPECT_TRUE(bar.GetBitSet().none());
+}
+
+TEST(SysSprossenTyp3, TakesBarThenFrame) {
+  Z_Tarv_SysSprossenTyp3 bar;
+  bar.SetDataFromArchive({L"a"}, {L"b"});
+  bar.SetASValues(1, L"c");
+  bar.SetASValuesRahmen(1, L"d");
+  EXPECT_EQ(bar.GetASValues(0) + bar.GetASValuesRahmen(0), L"ab");
+  EXPECT_EQ(bar.GetAn90RahmenLU2() + bar.GetAn90RahmenLU2RahProf(), L"cd");
+  EXPECT_EQ(bar.GetASValuesRahmenAnzahl(), 8);
+  EXPECT_TRUE(bar.GetBitSet().none());
+}
+
+TEST(TwoSidedBar, TakesOutsideThenInside) {
+  Z_Tarv_SysSprossenTyp5 bar;
+  bar.SetDataFromArchive({L"a"}, {L"b"});
+  bar.SetASValuesAus(1, L"c");
+  bar.SetASValuesInn(1, L"d");
+  EXPECT_EQ(bar.GetASValuesAus(0) + bar.GetASValuesInn(0), L"ab");
+  EXPECT_EQ(bar.GetAn90RahmenLU2() + bar.GetAn90RahmenLU2InnProf(), L"cd");
+  EXPECT_EQ(bar.GetASValuesAusAnzahl(), 24);
+  EXPECT_EQ(bar.GetASValuesInnAnzahl(), 24);
+  EXPECT_TRUE(bar.GetBitSet().none());
+}
+
+TEST(SysSprossenTyp3, KeepsEinstandRahmenInMemoryOnly) {
+  Z_Tarv_SysSprossenTyp3 bar, other;
+  bar.SetEinstandRahmen(12.5);
+  EXPECT_EQ(bar.GetBitSet(), 1ull << 37);
+  bar.CopyDataTo(&other);
+  EXPECT_EQ(other.GetEinstandRahmen(), 0);
+
+  ASSERT_TRUE(Loads(bar, Stored(other)));
+  ASSERT_TRUE(bar.FromExchangeItem(Exported(other), nullptr));
+  bar.SetEmpty();
+  EXPECT_EQ(bar.GetEinstandRahmen(), 12.5);
+}
+
+}  // namespace
+}  // namespace tarv::test
