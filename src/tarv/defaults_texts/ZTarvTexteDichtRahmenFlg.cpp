@@ -4,7 +4,11 @@
 
 using namespace tarv;
 
-constexpr auto kNormaliseAssignment = KeepRange<0, 2>;
+namespace {
+
+int ValidateZuordnung(const int& code) { return KeepRange<0, 2>(code); }
+
+}  // namespace
 
 struct Z_Tarv_TexteDichtRahmenFlg::Form {
   using R = Z_Tarv_TexteDichtRahmenFlg;
@@ -19,7 +23,7 @@ struct Z_Tarv_TexteDichtRahmenFlg::Form {
       Field{&R::kennung_rahmen_flg_, "kennz"},
       Field{&R::bezug_, "kennung"},
       Field{&R::bezeichnung_, "langbez"},
-      Field{&R::zuordnung_, "zuord"}.Coded(kNormaliseAssignment),
+      Field{&R::zuordnung_, "zuord"}.Coded(ValidateZuordnung),
       kModDate,
   };
 };
@@ -27,5 +31,5 @@ struct Z_Tarv_TexteDichtRahmenFlg::Form {
 constinit const Schema Z_Tarv_TexteDichtRahmenFlg::kSchema = Describe<Form>();
 
 void Z_Tarv_TexteDichtRahmenFlg::SetZuordnung(const int& value) {
-  Set(5, zuordnung_, kNormaliseAssignment(value));
+  Set(5, zuordnung_, ValidateZuordnung(value));
 }

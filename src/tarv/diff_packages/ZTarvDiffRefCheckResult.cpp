@@ -16,7 +16,7 @@ struct Z_TarvDiffRefCheckResult::Form {
       Field{&R::item_name_, "txt"},
       Field{&R::resource_key_, "res"},
       Field{&R::ref_resource_key_, "htxt"},
-      ArraysBlob{"archiv1", kUnversioned, &R::reference_list_},
+      ArraysBlob{"archiv1", kUnversioned, Field{&R::reference_list_}},
   };
 };
 

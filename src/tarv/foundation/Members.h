@@ -68,6 +68,16 @@ class Owned {
   std::unique_ptr<T> object_;
 };
 
+/// Lets `read(archive)` read a blob from its start, without disturbing those who share it. A blob of no bytes
+/// counts as none, and is not read. False when the blob is damaged.
+template <class Reader>
+bool ReadBlob(const Blob& blob, Reader read) {
+  if (blob.IsNull() || blob->Bufsize() == 0) return true;
+  Z_Archive reader = Z_Archive::ReaderOf(*blob);
+  read(reader);
+  return !reader.HasFailed();
+}
+
 /// A blob that mirrors other members of its record. Those are the working form; the two agree only right
 /// after packing or unpacking.
 ///
@@ -84,8 +94,6 @@ class TARV_API PackedBlob {
   /// Whether the handle is another than the one last packed or unpacked.
   bool HasChanged() const { return handle_ != settled_; }
   bool IsPending() const { return !handle_.IsNull() && HasChanged(); }
-  /// Whether there is anything to unpack. A blob of no bytes counts as none.
-  bool HasContent() const { return !handle_.IsNull() && handle_->Bufsize() > 0; }
 
   /// Replaces the handle by a new archive of `size` bytes, which `write(archive)` fills. Whoever shares the
   /// former archive keeps it unchanged.
@@ -96,15 +104,11 @@ class TARV_API PackedBlob {
     settled_ = handle_ = packed;
   }
 
-  /// Lets `read(archive)` read the content, if there is any. False when that is damaged.
+  /// `ReadBlob`, after which the blob is no longer pending.
   template <class Reader>
   bool Unpack(Reader read) const {
     settled_ = handle_;
-    if (!HasContent()) return true;
-    const Blob held = handle_;
-    Z_Archive reader = Z_Archive::ReaderOf(*held);
-    read(reader);
-    return !reader.HasFailed();
+    return ReadBlob(settled_, read);
   }
 
   int ArchiveSize(Z_ArchiveInfo* info) const { return SizeOf(handle_, info); }

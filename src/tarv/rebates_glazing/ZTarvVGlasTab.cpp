@@ -6,16 +6,6 @@ using namespace tarv;
 
 namespace {
 
-/// A measure that was a whole number before version 2.
-struct WholeBeforeVersion2 : Field<Z_Tarv_VGlasTab, double> {
-  using Field::Field;
-
-  void Load(Z_Tarv_VGlasTab& row, const Reading& in) const {
-    if (in.version >= 2) return Field::Load(row, in);
-    if (int whole = 0; in.archive.Read(whole)) row.*member = whole;
-  }
-};
-
 /// A packed blob in front of which the archive may end. The row then unpacks the blob that it holds.
 template <class Base>
 struct UnlessAtEnd : Base {
@@ -42,7 +32,7 @@ struct Z_Tarv_VGlasTab::Form {
       Field{&R::profilgruppe_, "profgrp_id"},
       Field{&R::vglas_tab_allg_, "vgtab_id"},
       Field{&R::variante_, "vgvar_id"},
-      WholeBeforeVersion2{&R::glasdicke_, "idicke"},
+      IntBefore{2, Field{&R::glasdicke_, "idicke"}},
       Field{&R::glasleiste_inn_, "prof1_id"},
       Field{&R::dichtung_inn_, "prof2_id"},
       Field{&R::dichtung_inn_ein_, "prof3_id"},

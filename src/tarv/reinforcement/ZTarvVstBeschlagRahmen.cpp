@@ -6,19 +6,17 @@ using namespace tarv;
 
 namespace {
 
-bool HasContent(const Blob& blob) { return !blob.IsNull() && blob->Bufsize() > 0; }
-
 Z_String_Array TextsIn(const Blob& blob) {
   Z_String_Array texts;
-  if (!HasContent(blob)) return texts;
-  Z_Archive reader = Z_Archive::ReaderOf(*blob);
-  reader.LoadInt32();  // The leading number is the host's own.
-  for (int count = reader.LoadInt32(); count > 0; --count) {
-    Z_LStringW text;
-    text.LoadFromArchive(reader);
-    if (reader.HasFailed()) break;
-    texts.AddTail(text);
-  }
+  ReadBlob(blob, [&](Z_Archive& archive) {
+    archive.LoadInt32();  // The leading number is the host's own.
+    for (int count = archive.LoadInt32(); count > 0; --count) {
+      Z_LStringW text;
+      text.LoadFromArchive(archive);
+      if (archive.HasFailed()) return;
+      texts.AddTail(text);
+    }
+  });
   return texts;
 }
 
@@ -86,7 +84,5 @@ void Z_Tarv_VstBeschlagRahmen::GetBreitenAusArchive() { breiten_ = TextsIn(breit
 void Z_Tarv_VstBeschlagRahmen::GibBlobWerteZuordnung() {
   decoded_from_ = zuordnung_archiv_;
   zuordnung_.RemoveAll();
-  if (!HasContent(zuordnung_archiv_)) return;
-  Z_Archive reader = Z_Archive::ReaderOf(*zuordnung_archiv_);
-  zuordnung_.LoadFromArchive(reader, nullptr);
+  ReadBlob(zuordnung_archiv_, [&](Z_Archive& archive) { zuordnung_.LoadFromArchive(archive, nullptr); });
 }

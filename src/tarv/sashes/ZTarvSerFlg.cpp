@@ -132,14 +132,3 @@ bool Z_Tarv_SerFlg::PrepareRefIDs(const int& kind, const Z_TarvReferenceMapKeyZi
   diagrams = std::move(kept);
   return true;
 }
-
-bool Z_Tarv_SerFlg::IsEqualZulProfMap(Z_Tarv_SerFlg* other) {
-  return other != nullptr && zul_profile_.IsEqual(other->zul_profile_);
-}
-
-bool Z_Tarv_SerFlg::GetDetailEntryListe_Profile(Z_String_Array& keys, Z_String_Array& own_texts,
-                                                Z_String_Array& other_texts, Z_Tarv_SerFlg* other,
-                                                bool only_differences) {
-  return other != nullptr &&
-         zul_profile_.ListDifferences(keys, own_texts, other_texts, other->zul_profile_, only_differences);
-}

@@ -2,14 +2,13 @@
 
 #include <array>
 
-#include "tarv/foundation/PermittedKeys.h"
-#include "tarv/foundation/Record.h"
+#include "tarv/foundation/RecordWithPermittedProfiles.h"
 #include "tarv/foundation/ZTarvReferenceMap.h"
 
 /// One sash type of a series, with its size limits, its size diagrams and the profiles permitted in it.
-class TARV_API Z_Tarv_SerFlg : public tarv::Record<Z_Tarv_SerFlg, 25> {
+class TARV_API Z_Tarv_SerFlg : public tarv::RecordWithPermittedProfiles<Z_Tarv_SerFlg, 25, 23> {
  public:
-  using Record::Record;
+  using RecordWithPermittedProfiles::RecordWithPermittedProfiles;
 
   /// The profile group.
   Z_ID GetProfilgruppe() const { return profilgruppe_; }
@@ -168,35 +167,9 @@ class TARV_API Z_Tarv_SerFlg : public tarv::Record<Z_Tarv_SerFlg, 25> {
   /// which therefore no longer lines up once a diagram is removed. Answers true.
   bool PrepareRefIDs(const int& kind, const Z_TarvReferenceMapKeyZid& ids);
 
-  // The permitted profiles, as `tarv::PermittedKeys` describes them. Edits mark nothing as changed.
-
-  /// Profile key to flag. The map stays owned here.
-  Z_TarvMapZulProf* GetZulProf_Map() { return &zul_profile_.Map(); }
-  void SetZulProf_Map(const Z_TarvMapZulProf& map) { zul_profile_.Map() = map; }
-
-  /// Whether a profile is permitted; false also when it is not listed.
-  bool GetZulProfil(const Z_LStringW& key) const { return zul_profile_.IsPermitted(key); }
-  void SetZulProfil(const Z_LStringW& key, bool permitted) { zul_profile_.Map().SetAt(key, permitted); }
-  /// Removes a profile; false when it is not listed.
-  bool EntferneZulProfil(const Z_LStringW& key) { return zul_profile_.Map().RemoveKey(key); }
-  /// Moves the flag of `old_key`, false when that is not listed, to `new_key`.
-  void TauscheZulProfil(const Z_LStringW& old_key, const Z_LStringW& new_key) {
-    zul_profile_.Rename(old_key, new_key);
-  }
-
-  /// Whether both records list the same profiles with the same flags. False for null.
-  bool IsEqualZulProfMap(Z_Tarv_SerFlg* other);
-  /// Lists the profiles of both records, or those in which they differ, for a compare view. False for null.
-  bool GetDetailEntryListe_Profile(Z_String_Array& keys, Z_String_Array& own_texts,
-                                   Z_String_Array& other_texts, Z_Tarv_SerFlg* other, bool only_differences);
-
-  /// The blob that carries the map.
-  Z_RefBasis_SC<Z_Archive>& GetZulProfileArchiv() { return zul_profile_.Packed().Handle(); }
-  /// Shares the handle without unpacking it.
-  void SetZulProfileArchiv(const Z_RefBasis_SC<Z_Archive>& value) { Set(23, zul_profile_.Packed(), value); }
-  /// Packs the map; `GetArchiveSize` and `ToExchangeItem` do so themselves.
+  /// Packs the permitted profiles; `GetArchiveSize` and `ToExchangeItem` do so themselves.
   void SetzeBlobWerteZulProf() const { zul_profile_.Pack(); }
-  /// Unpacks the map; loading, importing and `SetDataFromArchive` do so themselves.
+  /// Unpacks them; loading, importing and `SetDataFromArchive` do so themselves.
   void GibBlobWerteZulProf() { zul_profile_.Unpack(); }
 
   static const tarv::Schema kSchema;
@@ -234,7 +207,6 @@ class TARV_API Z_Tarv_SerFlg : public tarv::Record<Z_Tarv_SerFlg, 25> {
   double gehrung_kleinster_winkel_ = 0;
   std::array<Z_Zid_Array, kKindCount> diagramme_;
   Z_Int32_Array sonstige_filter_;
-  tarv::PermittedKeys zul_profile_;
   std::array<Z_String_Array, kKindCount> diagramm_keys_;
   std::array<bool, kKindCount> keys_prepared_ = {};
 };

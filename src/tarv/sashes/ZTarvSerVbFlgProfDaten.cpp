@@ -4,23 +4,6 @@
 
 using namespace tarv;
 
-namespace {
-
-/// A measure that was archived as a whole number before version 2.
-struct IntBeforeVersion2 : Field<Z_Tarv_SerVbFlgProfDaten, double> {
-  using Field::Field;
-
-  void Load(Z_Tarv_SerVbFlgProfDaten& record, const Reading& in) const {
-    if (in.version >= 2) {
-      Field::Load(record, in);
-    } else if (std::int32_t whole = 0; in.archive.Read(whole)) {
-      record.*member = whole;
-    }
-  }
-};
-
-}  // namespace
-
 struct Z_Tarv_SerVbFlgProfDaten::Form {
   using R = Z_Tarv_SerVbFlgProfDaten;
   static constexpr Facts kFacts{.name = "Z_Tarv_SerVbFlgProfDaten",
@@ -42,10 +25,10 @@ struct Z_Tarv_SerVbFlgProfDaten::Form {
       Field{&R::profil_aussen_, "prof2_id"},
       Field{&R::verblu_aus_, "vbluaus"},
       Field{&R::verbro_aus_, "vbroaus"},
-      IntBeforeVersion2{&R::versatzmass_, "mass"},
+      IntBefore{2, Field{&R::versatzmass_, "mass"}},
       kModDate,
       Field{&R::daten_archiv_, "arcblob"},
-      SlotsBlob<R>(),  // The record has no slots, but its exchange form has their blob all the same.
+      SlotsBlob(),  // The record has no slots, but its exchange form has their blob all the same.
   };
 };
 

@@ -60,17 +60,6 @@ void Z_Tarv_SerBld::SetDataFromArchive(const Z_RefBasis_SC<Z_Archive>& daten_arc
   GibBlobWerteZulKoppsystem();
 }
 
-bool Z_Tarv_SerBld::IsEqualZulProfMap(Z_Tarv_SerBld* other) {
-  return other != nullptr && zul_profile_.IsEqual(other->zul_profile_);
-}
-
-bool Z_Tarv_SerBld::GetDetailEntryListe_Profile(Z_String_Array& keys, Z_String_Array& own_texts,
-                                                Z_String_Array& other_texts, Z_Tarv_SerBld* other,
-                                                bool only_differences) {
-  return other != nullptr &&
-         zul_profile_.ListDifferences(keys, own_texts, other_texts, other->zul_profile_, only_differences);
-}
-
 bool Z_Tarv_SerBld::IsEqualZulKoppMap(Z_Tarv_SerBld* other) {
   return other != nullptr && zul_kopplung_.IsEqual(other->zul_kopplung_);
 }

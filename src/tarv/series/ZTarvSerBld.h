@@ -1,12 +1,11 @@
 #pragma once
 
-#include "tarv/foundation/PermittedKeys.h"
-#include "tarv/foundation/Record.h"
+#include "tarv/foundation/RecordWithPermittedProfiles.h"
 
 /// A frame of a series, with the profiles and coupling systems that are permitted in it.
-class TARV_API Z_Tarv_SerBld : public tarv::Record<Z_Tarv_SerBld, 20> {
+class TARV_API Z_Tarv_SerBld : public tarv::RecordWithPermittedProfiles<Z_Tarv_SerBld, 20, 18> {
  public:
-  using Record::Record;
+  using RecordWithPermittedProfiles::RecordWithPermittedProfiles;
 
   /// The profile group.
   Z_ID GetProfilgruppe() const { return profilgruppe_; }
@@ -95,38 +94,9 @@ class TARV_API Z_Tarv_SerBld : public tarv::Record<Z_Tarv_SerBld, 20> {
   int GetZusatzprofilVerwendungAls() const { return zusatzprofil_verwendung_als_; }
   void SetZusatzprofilVerwendungAls(const int& value) { zusatzprofil_verwendung_als_ = value; }
 
-  // The permitted profiles: key text to flag. Editing them marks nothing as changed and leaves their blob as
-  // it is.
-
-  /// The map stays owned here. The setter copies.
-  Z_TarvMapZulProf* GetZulProf_Map() { return &zul_profile_.Map(); }
-  void SetZulProf_Map(const Z_TarvMapZulProf& map) { zul_profile_.Map() = map; }
-
-  /// Whether a profile is permitted; false also for a key that is absent.
-  bool GetZulProfil(const Z_LStringW& key) const { return zul_profile_.IsPermitted(key); }
-  void SetZulProfil(const Z_LStringW& key, bool permitted) { zul_profile_.Map().SetAt(key, permitted); }
-  /// Removes a key; false when it is absent.
-  bool EntferneZulProfil(const Z_LStringW& key) { return zul_profile_.Map().RemoveKey(key); }
-  /// Moves the flag of `old_key`, false when that is absent, to `new_key`. Equal keys change nothing.
-  void TauscheZulProfil(const Z_LStringW& old_key, const Z_LStringW& new_key) {
-    zul_profile_.Rename(old_key, new_key);
-  }
-
-  /// Whether both frames hold the same keys with the same flags. On either side, a blob that was set and not
-  /// yet unpacked is unpacked first. False for null.
-  bool IsEqualZulProfMap(Z_Tarv_SerBld* other);
-  /// Lists both frames' keys and flags for a compare view, as `tarv::PermittedKeys::ListDifferences` tells.
-  /// Unpacks like `IsEqualZulProfMap`. False for null.
-  bool GetDetailEntryListe_Profile(Z_String_Array& keys, Z_String_Array& own_texts,
-                                   Z_String_Array& other_texts, Z_Tarv_SerBld* other, bool only_differences);
-
-  /// The blob in which the permitted profiles travel.
-  Z_RefBasis_SC<Z_Archive>& GetZulProfileArchiv() { return zul_profile_.Packed().Handle(); }
-  /// Shares the handle without unpacking it.
-  void SetZulProfileArchiv(const Z_RefBasis_SC<Z_Archive>& value) { Set(18, zul_profile_.Packed(), value); }
-  /// Packs the blob; `GetArchiveSize` and `ToExchangeItem` do so themselves.
+  /// Packs the permitted profiles; `GetArchiveSize` and `ToExchangeItem` do so themselves.
   void SetzeBlobWerteZulProf() const { zul_profile_.Pack(); }
-  /// Unpacks the blob, if there is one; loading, importing and `SetDataFromArchive` do so themselves.
+  /// Unpacks them; loading, importing and `SetDataFromArchive` do so themselves.
   void GibBlobWerteZulProf() { zul_profile_.Unpack(); }
 
   // The permitted coupling systems. Each operation works like its counterpart for the profiles.
@@ -182,7 +152,6 @@ class TARV_API Z_Tarv_SerBld : public tarv::Record<Z_Tarv_SerBld, 20> {
   double gehrung_kleinster_winkel_ = 0;
   int standardverwendung_ = 0;
   int zusatzprofil_verwendung_als_ = 0;
-  tarv::PermittedKeys zul_profile_;
   tarv::PermittedKeys zul_kopplung_;
 };
 

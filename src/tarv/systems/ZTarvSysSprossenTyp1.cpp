@@ -15,7 +15,7 @@ struct Z_Tarv_SysSprossenTyp1::Form {
       Field{&R::profile_, "prof1_id"},
       Field{&R::as_values_},
       kModDate,
-      SlotsBlob<R, EndTexts>(&R::as_values_),
+      SlotsBlob(&R::as_values_),
   };
 };
 

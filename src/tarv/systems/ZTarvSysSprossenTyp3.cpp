@@ -17,7 +17,7 @@ struct Z_Tarv_SysSprossenTyp3::Form {
       Field{&R::as_values_},
       Field{&R::as_values_rahmen_},
       kModDate,
-      SlotsBlob<R, EndTexts, FrameEndTexts>(&R::as_values_, &R::as_values_rahmen_),
+      SlotsBlob(&R::as_values_, &R::as_values_rahmen_),
   };
 };
 

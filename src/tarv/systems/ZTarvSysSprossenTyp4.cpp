@@ -17,7 +17,7 @@ struct Z_Tarv_SysSprossenTyp4::Form {
       Field{&R::as_values_},
       Field{&R::as_values_inn_},
       kModDate,
-      SlotsBlob<R, EndTexts, EndTexts>(&R::as_values_, &R::as_values_inn_),
+      SlotsBlob(&R::as_values_, &R::as_values_inn_),
   };
 };
 

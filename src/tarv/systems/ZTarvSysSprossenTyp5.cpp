@@ -18,7 +18,7 @@ struct Z_Tarv_SysSprossenTyp5::Form {
       Field{&R::as_values_inn_},
       Field{&R::sprosse_im_glas_, "sprosse"},
       kModDate,
-      SlotsBlob<R, EndTexts, EndTexts>(&R::as_values_, &R::as_values_inn_),
+      SlotsBlob(&R::as_values_, &R::as_values_inn_),
   };
 };
 

@@ -4,16 +4,21 @@
 
 using namespace tarv;
 
+namespace {
+
+int ValidateSprossenTyp(const int& code) { return KeepRange<1, 6, 1>(code); }
+
+}  // namespace
+
 struct Z_Tarv_SysSprossenVarAllg::Form {
   using R = Z_Tarv_SysSprossenVarAllg;
   static constexpr Facts kFacts{
       .name = "Z_Tarv_SysSprossenVarAllg", .table = "TARV_SYSSPROSSENVARALLG", .tag = "spralg"};
-  static int ValidType(const int& code) { return KeepRange<1, 6, 1>(code); }
   static constexpr Table kFields{
       kOwnId,
       Field{&R::profilgruppe_, "profgrp_id"},
       Field{&R::nr_sprossen_variante_, "nr"},
-      Field{&R::sprossen_typ_, "art"}.Coded(ValidType),
+      Field{&R::sprossen_typ_, "art"}.Coded(ValidateSprossenTyp),
       Field{&R::bezeichnung_, "langbez"},
       Field{&R::lage_, "flag1"},
       Field{&R::id_profil_, "prof1_id"},
@@ -32,5 +37,5 @@ struct Z_Tarv_SysSprossenVarAllg::Form {
 constinit const Schema Z_Tarv_SysSprossenVarAllg::kSchema = Describe<Form>();
 
 void Z_Tarv_SysSprossenVarAllg::SetSprossenTyp(const int& value) {
-  Set(3, sprossen_typ_, Form::ValidType(value));
+  Set(3, sprossen_typ_, ValidateSprossenTyp(value));
 }

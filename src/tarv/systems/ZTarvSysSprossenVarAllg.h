@@ -1,13 +1,12 @@
 #pragma once
 
-#include "tarv/systems/RecordWithPermittedProfiles.h"
+#include "tarv/systems/SystemHeader.h"
 
 /// A glazing-bar variant of a profile group. Its bars are described by a row of the class that `SprossenTyp`
 /// names, `Z_Tarv_SysSprossenTyp1` to `Z_Tarv_SysSprossenTyp6`.
-class TARV_API Z_Tarv_SysSprossenVarAllg
-    : public tarv::RecordWithPermittedProfiles<Z_Tarv_SysSprossenVarAllg, 15> {
+class TARV_API Z_Tarv_SysSprossenVarAllg : public tarv::SystemHeader<Z_Tarv_SysSprossenVarAllg, 15> {
  public:
-  using RecordWithPermittedProfiles::RecordWithPermittedProfiles;
+  using SystemHeader::SystemHeader;
 
   /// The profile group.
   Z_ID GetProfilgruppe() const { return profilgruppe_; }

@@ -4,15 +4,20 @@
 
 using namespace tarv;
 
+namespace {
+
+int ValidateSystemKennung(const int& code) { return KeepRange<1, 3, 1>(code); }
+
+}  // namespace
+
 struct Z_Tarv_SystemeAllg::Form {
   using R = Z_Tarv_SystemeAllg;
   static constexpr Facts kFacts{.name = "Z_Tarv_SystemeAllg", .table = "TARV_SYSTEMEALLG", .tag = "sysalg"};
   static constexpr auto kKey = &R::kurzbezeichnung_;
-  static int ValidKind(const int& code) { return KeepRange<1, 3, 1>(code); }
   static constexpr Table kFields{
       kOwnId,
       Field{&R::profilgruppe_, "profgrp_id"},
-      Field{&R::system_kennung_, "kennung"}.Coded(ValidKind),
+      Field{&R::system_kennung_, "kennung"}.Coded(ValidateSystemKennung),
       Field{&R::kurzbezeichnung_, "kurzbez"},
       Field{&R::bezeichnung_, "langbez"},
       Field{&R::aktiv_, "aktiv"},
@@ -37,5 +42,5 @@ struct Z_Tarv_SystemeAllg::Form {
 constinit const Schema Z_Tarv_SystemeAllg::kSchema = Describe<Form>();
 
 void Z_Tarv_SystemeAllg::SetSystemKennung(const int& value) {
-  Set(2, system_kennung_, Form::ValidKind(value));
+  Set(2, system_kennung_, ValidateSystemKennung(value));
 }

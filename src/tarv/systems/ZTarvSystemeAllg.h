@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tarv/systems/RecordWithPermittedProfiles.h"
+#include "tarv/systems/SystemHeader.h"
 
 /// A system of a profile group. Its seal rows and coupling rows refer to it by its identifier.
-class TARV_API Z_Tarv_SystemeAllg : public tarv::RecordWithPermittedProfiles<Z_Tarv_SystemeAllg, 20> {
+class TARV_API Z_Tarv_SystemeAllg : public tarv::SystemHeader<Z_Tarv_SystemeAllg, 20> {
  public:
-  using RecordWithPermittedProfiles::RecordWithPermittedProfiles;
+  using SystemHeader::SystemHeader;
 
   /// The profile group.
   Z_ID GetProfilgruppe() const { return profilgruppe_; }

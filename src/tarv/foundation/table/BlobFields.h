@@ -77,43 +77,42 @@ struct Packed : Field<R, PackedBlob> {
 
 /// Arrays that the exchange form carries together in one blob, behind all other values. The blob exists only
 /// there: in a record each array also has a row of its own, by which it is archived, copied and emptied.
-template <class R, class... Arrays>
+template <class... Rows>
 struct ArraysBlob {
-  constexpr ArraysBlob(std::string_view exchange_name, BlobVersion version, Arrays R::*... arrays)
-      : name(exchange_name), layout{version, Table<Field<R, Arrays>...>(Field{arrays}...)} {}
+  constexpr ArraysBlob(std::string_view exchange_name, BlobVersion version, Rows... arrays)
+      : name(exchange_name), layout{version, Table<Rows...>(arrays...)} {}
 
-  void Export(const R& object, Exporter& out) const {
+  void Export(const auto& object, Exporter& out) const {
     const PackedBlob blob;
     layout.Pack(object, blob);
     out.Add(blob);
   }
-  void Import(R& object, Importer& in) const {
+  void Import(auto& object, Importer& in) const {
     PackedBlob blob;
     if (in.Read(blob) && !layout.Unpack(object, blob)) in.Fail();
   }
 
   // It has no share in any other operation.
-  void Pack(const R&) const {}
-  bool Unpack(R&) const { return true; }
-  int Size(const R&, Z_ArchiveInfo*) const { return 0; }
-  void Store(const R&, Z_Archive&, Z_ArchiveInfo*) const {}
+  void Pack(const IObject&) const {}
+  bool Unpack(IObject&) const { return true; }
+  int Size(const IObject&, Z_ArchiveInfo*) const { return 0; }
+  void Store(const IObject&, Z_Archive&, Z_ArchiveInfo*) const {}
   bool IsIn(const Reading&) const { return false; }
-  void Load(R&, const Reading&) const {}
-  void Copy(const R&, R&) const {}
-  void Empty(R&, Blank<R>&) const {}
-  bool Equal(const R&, const R&) const { return true; }
+  void Load(IObject&, const Reading&) const {}
+  void Copy(const IObject&, IObject&) const {}
+  void Empty(IObject&, auto&) const {}
 
   static constexpr bool archived = false;
   static constexpr bool empty_if_older = false;
   static constexpr bool exchanged_last = true;
   std::string_view name;
-  BlobLayout<Field<R, Arrays>...> layout;
+  BlobLayout<Rows...> layout;
 };
 
 /// The named-slot arrays of a record, as the blob "archiv1": the byte 1 and the arrays in the order given.
-template <class R, class... Arrays>
-constexpr auto SlotsBlob(Arrays R::*... arrays) {
-  return ArraysBlob<R, Arrays...>("archiv1", ByteVersion(1), arrays...);
+template <class... Members>
+constexpr auto SlotsBlob(Members... arrays) {
+  return ArraysBlob("archiv1", ByteVersion(1), Field{arrays}...);
 }
 
 }  // namespace tarv

@@ -36,8 +36,8 @@ class Blank {
 /// One row of a class's table: a member, its exchange name if it has one, and what is special about it.
 ///
 /// Every operation on an object asks each row to do its share. Where a single class needs something odd, it
-/// derives a row from this one and hides the one step that differs. (Nested in `Form`, such a row must be an
-/// aggregate, as in `OddRow{Field{&R::member_}}`.)
+/// derives a row from this one and hides the one step that differs. (Nested in `Form`, such a row can
+/// inherit a constructor but not define one.)
 template <class Owner, class T>
 struct Field {
   constexpr explicit Field(T Owner::*field, std::string_view exchange_name = {})
@@ -133,6 +133,20 @@ struct Field {
       if (normalise != nullptr) object.*member = normalise(object.*member);
     }
   }
+};
+
+/// A measure that archives hold as an int before `version`.
+template <class Owner>
+struct IntBefore : Field<Owner, double> {
+  constexpr IntBefore(int version, Field<Owner, double> measure)
+      : Field<Owner, double>(measure), double_since(version) {}
+
+  void Load(Owner& object, const Reading& in) const {
+    if (in.version >= double_since) return Field<Owner, double>::Load(object, in);
+    if (int whole = 0; in.archive.Read(whole)) object.*this->member = whole;
+  }
+
+  int double_since;
 };
 
 }  // namespace tarv

@@ -5,37 +5,12 @@
 
 namespace tarv {
 
-/// Base of the system and the glazing-bar variant. Both end in two blobs, which have the last two positions
-/// of the changed-field set: the print texts and the packed map of permitted profiles.
-template <class Derived, std::size_t kBits>
+/// Base of a record that lists the profiles permitted in it. Their blob has the changed-field position
+/// `kBlobBit`.
+template <class Derived, std::size_t kBits, std::size_t kBlobBit>
 class RecordWithPermittedProfiles : public Record<Derived, kBits> {
  public:
   using Record<Derived, kBits>::Record;
-
-  /// Print texts, which the library never opens.
-  Z_RefBasis_SC<Z_Archive>& GetDruckTextArchiv() { return druck_text_archiv_; }
-  void SetDruckTextArchiv(const Z_RefBasis_SC<Z_Archive>& value) {
-    this->Set(kBits - 2, druck_text_archiv_, value);
-  }
-
-  /// The blob in which the permitted profiles travel.
-  Z_RefBasis_SC<Z_Archive>& GetZulProfileArchiv() { return zul_profile_.Packed().Handle(); }
-  /// Shares the handle without unpacking it.
-  void SetZulProfileArchiv(const Z_RefBasis_SC<Z_Archive>& value) {
-    this->Set(kBits - 1, zul_profile_.Packed(), value);
-  }
-  /// Packs the blob; `GetArchiveSize` and `ToExchangeItem` do so themselves, `StoreToArchive` does not.
-  void SetzeBlobWerte() const { zul_profile_.Pack(); }
-  /// Unpacks the blob; loading, importing and `SetDataFromArchive` do so themselves.
-  void GibBlobWerte() { zul_profile_.Unpack(); }
-
-  /// Shares the handles, unpacks the permitted profiles, and marks nothing as changed.
-  void SetDataFromArchive(const Z_RefBasis_SC<Z_Archive>& zul_profile_archiv,
-                          const Z_RefBasis_SC<Z_Archive>& druck_text_archiv) {
-    zul_profile_.Packed() = zul_profile_archiv;
-    druck_text_archiv_ = druck_text_archiv;
-    GibBlobWerte();
-  }
 
   /// The permitted profiles by key. The map stays owned here. Changing it, in any of the ways below, leaves
   /// the blob alone and marks nothing as changed.
@@ -66,8 +41,14 @@ class RecordWithPermittedProfiles : public Record<Derived, kBits> {
            zul_profile_.ListDifferences(keys, own_texts, other_texts, other->zul_profile_, only_differences);
   }
 
+  /// The blob in which the permitted profiles travel.
+  Z_RefBasis_SC<Z_Archive>& GetZulProfileArchiv() { return zul_profile_.Packed().Handle(); }
+  /// Shares the handle without unpacking it.
+  void SetZulProfileArchiv(const Z_RefBasis_SC<Z_Archive>& value) {
+    this->Set(kBlobBit, zul_profile_.Packed(), value);
+  }
+
  protected:
-  Z_RefBasis_SC<Z_Archive> druck_text_archiv_;
   PermittedKeys zul_profile_;
 };
 

@@ -1,0 +1,25 @@
+// `SetDataFromArchive` of every record, and the decoders behind it. Input: the class, then four times a bool
+// and, if that is true, a blob.
+
+#include "Checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tarv;
+  fuzz::Run run(data, size);
+  const test::RecordClass& the = run.Choose(test::AllRecords());
+  Blob blobs[4];
+  for (Blob& blob : blobs) {
+    if (!run.Input().LoadBool()) continue;
+    blob = new Z_Archive;
+    blob->LoadFromArchive(run.Input());
+  }
+  run.Reported();
+
+  const auto list = the.list.create();
+  RecordBase* record = the.Create(1).release();
+  static_cast<ITarvDataObjectListe&>(*list).AddTail(record);
+  the.set_blobs(*record, blobs);
+  run.Decode(the.list, *list);
+  if (!run.Reported()) run.RequireStable(the.list, *list);
+  return 0;
+}
