@@ -7,8 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tarv;
   fuzz::Run run(data, size);
   const test::RecordClass& the = run.Choose(test::AllRecords());
-  Blob blobs[4];
-  for (Blob& blob : blobs) {
+  test::DataArgument arguments[4];
+  for (auto& [blob] : arguments) {
     if (!run.Input().LoadBool()) continue;
     blob = new Z_Archive;
     blob->LoadFromArchive(run.Input());
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto list = the.list.create();
   RecordBase* record = the.Create(1).release();
   static_cast<ITarvDataObjectListe&>(*list).AddTail(record);
-  the.set_blobs(*record, blobs);
+  the.set_data(*record, arguments);
   run.Decode(the.list, *list);
   if (!run.Reported()) run.RequireStable(the.list, *list);
   return 0;

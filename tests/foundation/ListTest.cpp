@@ -110,10 +110,12 @@ TEST(List, ThrowsOnlyWhereAReferenceIsAskedFor) {
 }
 
 TEST(List, ThatOnlyBorrowsNeitherDeletesNorCopies) {
+  Messages messages;
   Number number(1);
   Z_PtrArray<Number> list({&number}, 0, false);
   list.AddTail(Number(2));
   EXPECT_THAT(Values(list), ElementsAre(1));
+  EXPECT_THAT(messages.Take(), SizeIs(1));
   EXPECT_NE(Z_PtrArray<Number>(list).pFirst(), &number);
 }
 

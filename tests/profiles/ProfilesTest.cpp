@@ -120,6 +120,15 @@ TEST(Baugruppen, ComparesByKeysWithTolerance) {
   EXPECT_FALSE(original.IsEqual(nullptr));
 }
 
+TEST(Baugruppen, FindsARowByAnEqualOne) {
+  Z_Tarv_Baugruppen_ProfilListe list;
+  for (const int position : {1, 2}) AddRow(list).SetLage(position);
+  Component like;
+  EXPECT_FALSE(list.pFind(like).IsValid());
+  like.SetLage(2);
+  EXPECT_EQ(list.pFind(like).pCurr(), list.pLast());
+}
+
 TEST(Baugruppen, ExportsKeys) {
   Z_Tarv_Baugruppen_ProfilListe list;
   for (const int id : {1, 2}) {

@@ -36,6 +36,19 @@ TEST(RecordList, SortsThroughItsCallbackAndKeepsIt) {
   EXPECT_EQ(makers.CompareElements(&makers[0], &makers[1]), AT_Gleich);
 }
 
+TEST(RecordList, SurvivesACallbackThatThrows) {
+  Makers makers = MakersNamed({L"f", L"e", L"d", L"c", L"b", L"a"});
+  for (int allowed = 0; allowed < 6; ++allowed) {
+    static int calls_left;
+    calls_left = allowed;
+    const auto throwing = [](ITarvDataObject* a, ITarvDataObject* b) {
+      return calls_left-- > 0 ? ByName(a, b) : throw 1;
+    };
+    EXPECT_ANY_THROW(makers.Sort(throwing, true));
+    EXPECT_THAT(Column(makers, &Maker::GetKurzbezeichnung), ElementsAre(L"f", L"e", L"d", L"c", L"b", L"a"));
+  }
+}
+
 TEST(RecordList, AssignmentGivesCopiesWithIdentifiersPlaceholdersAndTotalCount) {
   Makers source = MakersNamed({L"a", nullptr, L"b"});
   source.ResetGesamtAnzahl();
@@ -53,6 +66,7 @@ TEST(RecordList, AssignmentGivesCopiesWithIdentifiersPlaceholdersAndTotalCount) 
 
 TEST(RecordList, PassesOverPlaceholdersAndOtherClasses) {
   Makers makers = MakersNamed({nullptr, L"a"});
+  makers.SetMultiTyp(true);
   EXPECT_EQ(Stored(makers), Bytes().List(1).Raw(Stored(makers[1])));
   EXPECT_EQ(Exported(makers)->GetItem(L"liste")->GetExchangeItemSequence()->GetCount(), 1);
   makers.AddTail(new Z_Tarv_ProfMasse(Z_ID(7)));
@@ -119,6 +133,14 @@ TEST(Record, ImportsInAnyOrderAndKeepsWhatIsAbsentNullOrOfTheWrongType) {
   EXPECT_EQ(maker.GetWebshopExport(), 3);
   EXPECT_EQ(maker.GetKurzbezeichnung(), L"first");
   EXPECT_EQ(maker.GetBezeichnung() + maker.GetBearbeiter() + maker.GetBildresource(), L"keptkeptkept");
+}
+
+TEST(Record, KeepsItsSubListWhenTheBlobIsOfTheWrongType) {
+  Messages messages;
+  Z_Tarv_ProfMasse measures;
+  AddRow(*measures.GetBaugruppenProfileListe());
+  EXPECT_FALSE(measures.FromExchangeItem(Item().With("arcblob", X_Int32(1)), nullptr));
+  EXPECT_EQ(measures.GetBaugruppenProfileListe()->Anzahl(), 1);
 }
 
 TEST(Record, FailsOnDamageInsideABlob) {

@@ -31,6 +31,8 @@ TEST(Archive, ReportsDamageOnceAndKeepsTheValue) {
     Z_Archive archive = bytes.ToArchive();
     Load(archive, value, nullptr);
     EXPECT_TRUE(archive.HasFailed() && value == before) << what;
+    EXPECT_EQ(archive.CurrentIdx(), archive.CurrentSize())
+        << "a host that reads while bytes remain would hang";
     EXPECT_EQ(archive.LoadUByte(), 0);
     archive.VersionError(L"Z", L"file", 1, 0, 1, 1);
     EXPECT_THAT(messages.Take(),

@@ -63,6 +63,8 @@ TEST(ExchangeValue, ConvertsOnlyWhereThatIsExact) {
 TEST(ExchangeValue, IsNullOnlyWithoutAValue) {
   EXPECT_FALSE(X_String(L"").IsNull() || X_Id(Z_ID(0)).IsNull() || X_Blob(Bytes().ToBlob()).IsNull());
   EXPECT_TRUE(X_Blob(Blob()).IsNull());
+  const X_String text = L"a";
+  EXPECT_TRUE(text == L"a" && text == X_String(L"a") && X_Int32(5) == 5 && X_Int32() != 0);
   EXPECT_EQ(X_Date().ToZDate(), Z_Date());
 }
 

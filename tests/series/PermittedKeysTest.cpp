@@ -237,6 +237,16 @@ TEST(SerBld, TakesDataPrintTextsProfilesAndCouplingsInThatOrder) {
   EXPECT_TRUE(frame.GetBitSet().none());
 }
 
+TEST(SerBld, NeverCallsADamagedMapEqual) {
+  Messages messages;
+  Frame damaged, empty;
+  damaged.SetZulProfileArchiv(Bytes(*BlobWith("A")).First(11).ToBlob());
+  Z_String_Array keys, own_texts, other_texts;
+  EXPECT_FALSE(damaged.IsEqualZulProfMap(&empty));
+  EXPECT_FALSE(empty.IsEqualZulProfMap(&damaged));
+  EXPECT_FALSE(empty.GetDetailEntryListe_Profile(keys, own_texts, other_texts, &damaged, false));
+}
+
 TEST(SerBld, FailsToImportADamagedMap) {
   Messages messages;
   const X_Blob cut_short(Bytes(*BlobWith("A")).First(11).ToBlob());

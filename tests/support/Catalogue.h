@@ -37,6 +37,19 @@ struct ContainerClass {
   bool (*add_page)(Z_Basis&, const Z_ExchangeItemClass*) = nullptr;
 };
 
+/// An argument of `SetDataFromArchive`: a blob, or the slot array that it holds.
+struct DataArgument {
+  Blob blob;
+
+  operator const Blob&() const { return blob; }
+  template <class T>
+  operator Z_ScalarObjArray<T>() const {
+    Z_ScalarObjArray<T> slots;
+    ReadBlob(blob, [&](Z_Archive& archive) { slots.LoadFromArchive(archive); });
+    return slots;
+  }
+};
+
 /// A top-level record class, and what is expected of it.
 struct RecordClass {
   std::string name, table, tag;
@@ -54,8 +67,8 @@ struct RecordClass {
   bool (*copy_data)(const RecordBase& source, RecordBase* target) = nullptr;
   bool (*any_changed)(const RecordBase&) = nullptr;
   const IObject* (*find_by_key)(const Z_Basis& list, const Z_LStringW&) = nullptr;
-  /// `SetDataFromArchive` with as many of four blobs as it takes; nothing when it takes arrays.
-  void (*set_blobs)(RecordBase&, Blob* blobs) = nullptr;
+  /// `SetDataFromArchive` with as many of four arguments as it takes.
+  void (*set_data)(RecordBase&, const DataArgument* arguments) = nullptr;
 
   std::unique_ptr<RecordBase> Create(std::int64_t id) const;
   /// A record with a value in every field, which differs with `id`.
@@ -123,7 +136,9 @@ class Records {
         return static_cast<const List&>(list).GetElementByKey(key);
       };
     }
-    entry_.set_blobs = [](RecordBase& record, Blob* blobs) { SetBlobs(static_cast<R&>(record), blobs); };
+    entry_.set_data = [](RecordBase& record, const DataArgument* arguments) {
+      SetData(static_cast<R&>(record), arguments);
+    };
   }
 
   Records& Key(std::string exchange_name) { return Set(entry_.key, exchange_name); }
@@ -148,13 +163,13 @@ class Records {
     return [action](RecordBase& record) { action(static_cast<R&>(record)); };
   }
 
-  static void SetBlobs(R& record, [[maybe_unused]] Blob* b) {
-    if constexpr (requires { record.SetDataFromArchive(*b, *b, *b, *b); })
-      record.SetDataFromArchive(b[0], b[1], b[2], b[3]);
-    if constexpr (requires { record.SetDataFromArchive(*b, *b, *b); })
-      record.SetDataFromArchive(b[0], b[1], b[2]);
-    if constexpr (requires { record.SetDataFromArchive(*b, *b); }) record.SetDataFromArchive(b[0], b[1]);
-    if constexpr (requires { record.SetDataFromArchive(*b); }) record.SetDataFromArchive(b[0]);
+  static void SetData(R& record, const DataArgument* next, const auto&... taken) {
+    if constexpr (requires { record.SetDataFromArchive(taken...); }) {
+      record.SetDataFromArchive(taken...);
+    } else {
+      static_assert(sizeof...(taken) < 4);
+      SetData(record, next + 1, taken..., *next);
+    }
   }
 
   RecordClass entry_;

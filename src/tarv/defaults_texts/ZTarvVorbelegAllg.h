@@ -20,7 +20,7 @@ class TARV_API Z_Tarv_VorbelegAllg : public tarv::Record<Z_Tarv_VorbelegAllg, 5>
   Z_LStringW GetBearbeiter() const { return bearbeiter_; }
   void SetBearbeiter(const Z_LStringW& value) { Set(3, bearbeiter_, value); }
 
-  /// When it was edited; the empty date until one is set.
+  /// A date, which the host sets and interprets.
   Z_Date GetDatum() const { return datum_; }
   void SetDatum(const Z_Date& value) { Set(4, datum_, value); }
 

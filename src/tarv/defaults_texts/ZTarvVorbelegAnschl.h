@@ -15,7 +15,7 @@ class TARV_API Z_Tarv_VorbelegAnschl : public tarv::Record<Z_Tarv_VorbelegAnschl
   Z_LStringW GetAnschlValues(const int& slot) const { return anschl_values_.Get(slot); }
   void SetAnschlValues(const int& slot, const Z_LStringW& value) { anschl_values_.Set(slot, value); }
   /// The number of named slots.
-  static int GetAnschlValuesAnzahl() { return decltype(anschl_values_)::NamedCount(); }
+  int GetAnschlValuesAnzahl() const { return anschl_values_.NamedCount(); }
 
   /// Trestle joint, horizontal.
   Z_LStringW GetBockWaagerecht() const { return anschl_values_.Get(0); }

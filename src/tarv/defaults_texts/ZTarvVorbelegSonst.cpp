@@ -66,8 +66,7 @@ bool Z_Tarv_VorbelegSonst::GetDetailEntryListe_UFFaktoren(Z_Tarv_VorbelegSonst* 
                                                           Z_String_Array& other_texts,
                                                           bool only_differences) {
   if (other == nullptr) return false;
-  Form::kBlob.UnpackPending(*this);
-  Form::kBlob.UnpackPending(*other);
+  if (!Form::kBlob.UnpackPending(*this) || !Form::kBlob.UnpackPending(*other)) return false;
   ListByPosition(TextsOf(*uf_korrektur_faktoren_liste_), TextsOf(*other->uf_korrektur_faktoren_liste_),
                  only_differences, numbers, own_texts, other_texts);
   return true;

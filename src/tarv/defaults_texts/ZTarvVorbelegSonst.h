@@ -81,7 +81,7 @@ class TARV_API Z_Tarv_VorbelegSonst : public tarv::Record<Z_Tarv_VorbelegSonst, 
   /// Lists the correction factors of both records side by side for a compare view. For each position it
   /// appends the number, counted from 1, and either side's text, such as "24 / 0.9500", which is empty where
   /// that list has ended. A blob that has been handed to either record but not unpacked is unpacked first.
-  /// False for null.
+  /// False for null and for a damaged blob.
   bool GetDetailEntryListe_UFFaktoren(Z_Tarv_VorbelegSonst* other, Z_String_Array& numbers,
                                       Z_String_Array& own_texts, Z_String_Array& other_texts,
                                       bool only_differences);

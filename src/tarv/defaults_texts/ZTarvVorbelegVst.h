@@ -86,7 +86,7 @@ class TARV_API Z_Tarv_VorbelegVst : public tarv::Record<Z_Tarv_VorbelegVst, 15> 
   int GetKeineGlaslastBerechnung() const { return keine_glaslast_berechnung_; }
   void SetKeineGlaslastBerechnung(const int& value) { keine_glaslast_berechnung_ = value; }
 
-  /// Switches the calculation of the moment of inertia Iy off for fixed glazing (FIB).
+  /// Switches the calculation of the moment of inertia Iy off (FIB).
   int GetKeineIyBerechnungFib() const { return keine_iy_berechnung_fib_; }
   void SetKeineIyBerechnungFib(const int& value) { keine_iy_berechnung_fib_ = value; }
 

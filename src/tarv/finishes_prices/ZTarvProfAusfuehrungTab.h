@@ -59,7 +59,8 @@ class TARV_API Z_Tarv_ProfAusfuehrungTab : public tarv::Record<Z_Tarv_ProfAusfue
   Z_Date GetFreeDate() const { return free_date_; }
   void SetFreeDate(const Z_Date& value) { Set(13, free_date_, value); }
 
-  /// An identifier for the host's free use; archived, but not exchanged.
+  /// An identifier for the host's free use; archived, but not exchanged. It starts as the no-entry
+  /// identifier.
   Z_ID GetFreeZid() const { return free_zid_; }
   void SetFreeZid(const Z_ID& value) { Set(14, free_zid_, value); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tarv/foundation/Schema.h"
+#include "tarv/foundation/ZMap.h"
 #include "tarv/runtime/Exchange.h"
-#include "tarv/runtime/MapV.h"
 
 /// A top-level record: one row of one of the host's tables.
 class TARV_API ITarvDataObject : public IObject {

@@ -104,11 +104,13 @@ class TARV_API PackedBlob {
     settled_ = handle_ = packed;
   }
 
-  /// `ReadBlob`, after which the blob is no longer pending.
+  /// `ReadBlob`, after which the blob is no longer pending, unless it is damaged.
   template <class Reader>
   bool Unpack(Reader read) const {
-    settled_ = handle_;
-    return ReadBlob(settled_, read);
+    const Blob held = handle_;
+    if (!ReadBlob(held, read)) return false;
+    settled_ = held;
+    return true;
   }
 
   int ArchiveSize(Z_ArchiveInfo* info) const { return SizeOf(handle_, info); }

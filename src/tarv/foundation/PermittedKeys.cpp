@@ -24,16 +24,13 @@ void PermittedKeys::Rename(const Z_LStringW& old_key, const Z_LStringW& new_key)
 }
 
 bool PermittedKeys::IsEqual(PermittedKeys& other) {
-  UnpackPending();
-  other.UnpackPending();
-  return SameEntries(map_, other.map_, std::equal_to());
+  return UnpackPending() && other.UnpackPending() && SameEntries(map_, other.map_, std::equal_to());
 }
 
 bool PermittedKeys::ListDifferences(Z_String_Array& keys, Z_String_Array& own_texts,
                                     Z_String_Array& other_texts, PermittedKeys& other,
                                     bool only_differences) {
-  UnpackPending();
-  other.UnpackPending();
+  if (!UnpackPending() || !other.UnpackPending()) return false;
 
   std::vector<Z_LStringW> listed;
   map_.ForEach([&](const Z_LStringW& key, bool flag) {
@@ -64,10 +61,6 @@ bool PermittedKeys::Unpack() {
     archive.LoadUByte();
     map_.LoadFromArchive(archive, nullptr);
   });
-}
-
-void PermittedKeys::UnpackPending() {
-  if (blob_.IsPending()) Unpack();
 }
 
 void PermittedKeys::RemoveAll() {

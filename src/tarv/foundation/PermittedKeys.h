@@ -20,13 +20,14 @@ class TARV_API PermittedKeys {
   /// equal.
   void Rename(const Z_LStringW& old_key, const Z_LStringW& new_key);
 
-  // Comparing unpacks a pending blob on either side first, and otherwise leaves both as they are.
+  // Comparing unpacks a pending blob on either side first, and otherwise leaves both as they are. It answers
+  // false when that blob is damaged.
 
   /// Whether both maps hold the same keys with the same flags.
   bool IsEqual(PermittedKeys& other);
   /// Sorts the keys of both maps, or those in which they differ, into `keys`. Then appends to the two text
   /// arrays, for every entry of `keys`, "ZST_JA", "ZST_NEIN" or, for a key that the map lacks, "LEERTEXT".
-  /// Answers true.
+  ///
   bool ListDifferences(Z_String_Array& keys, Z_String_Array& own_texts, Z_String_Array& other_texts,
                        PermittedKeys& other, bool only_differences);
 
@@ -36,7 +37,7 @@ class TARV_API PermittedKeys {
   void RemoveAll();
 
  private:
-  void UnpackPending();
+  bool UnpackPending() { return !blob_.IsPending() || Unpack(); }
 
   Z_TarvMapZulProf map_ = WithTableSize<Z_TarvMapZulProf>(20);
   PackedBlob blob_;

@@ -27,6 +27,7 @@ class TARV_API RecordListBase : public ITarvDataObjectListe {
   explicit RecordListBase(const Schema& schema) : schema_(&schema) {}
 
   const Schema& GetSchema() const { return *schema_; }
+  bool ArchivesElementTypes() const override { return false; }
   void LoadListVersion(Z_Archive& archive) const override;
 
   // Each answers a record of the list's own class, or null.

@@ -28,7 +28,7 @@ class RecordWithPermittedProfiles : public Record<Derived, kBits> {
   }
 
   // Both comparisons first unpack a blob that either record was given and has not unpacked. Otherwise they
-  // see the maps as they are, unsaved edits included. They answer false for null.
+  // see the maps as they are, unsaved edits included. They answer false for null and for a damaged blob.
 
   /// Whether both records list the same profiles with the same flags.
   bool IsEqualZulProfMap(Derived* other) {

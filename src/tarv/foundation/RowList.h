@@ -28,6 +28,7 @@ class RowList : public Z_PtrArray<R, Z_ListGrundTyp> {
   RowList* pCreateNew() const override { return new Derived; }
 
  protected:
+  bool ArchivesElementTypes() const override { return false; }
   void LoadListVersion(Z_Archive& archive) const override { R::kSchema.LoadListVersion(archive); }
 };
 
@@ -81,6 +82,13 @@ class SubRecordList : public RowList<Derived, R> {
       if (row != nullptr ? !row->IsEqual(other->pElement(i)) : other->pElement(i) != nullptr) return false;
     }
     return true;
+  }
+
+  /// The row itself if the list holds it, otherwise the first that `IsEqual` to it.
+  void* pFindV(const void* like, Z_ListPos& pos) const override {
+    if (void* itself = this->pFindElementV(like, pos)) return itself;
+    return this->FindFirst(
+        [like, this](const void* row) { return this->Typed(row)->IsEqual(this->Typed(like)); }, pos);
   }
 
  protected:

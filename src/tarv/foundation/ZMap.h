@@ -100,6 +100,10 @@ class Z_KeyValue_Map : public Z_Map<Key, Value> {
   }
 };
 
+/// A map that is also a list of its entries, which every map here is. `ITarvDataObject` names it.
+template <class Key, class Value>
+class Z_KeyValueList_Map : public Z_KeyValue_Map<Key, Value> {};
+
 namespace tarv {
 
 /// An empty map with a table size, as the initial value of a member.

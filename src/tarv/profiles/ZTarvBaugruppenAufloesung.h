@@ -4,7 +4,8 @@
 #include "tarv/foundation/ZTarvReferenceMap.h"
 
 /// A corner joint of an assembly profile: how its horizontal (`Waag`) and vertical (`Senk`) side are cut and
-/// joined, plainly and in the variants SG and RD. `IsEqual` allows the measures a tolerance of 1e-13.
+/// joined, plainly and in the variants SG and RD. `IsEqual` allows the measures a tolerance of (|own value| +
+/// 1) × 1e-13.
 class TARV_API Z_Tarv_Baugruppen_EckVerb : public tarv::SubRecord<Z_Tarv_Baugruppen_EckVerb> {
  public:
   /// Joint kind of the group profile.
@@ -184,7 +185,7 @@ class TARV_API Z_Tarv_Baugruppen_EckVerbListe
     : public tarv::SubRecordList<Z_Tarv_Baugruppen_EckVerbListe, Z_Tarv_Baugruppen_EckVerb> {};
 
 /// One component of an assembled profile. `IsEqual` goes by the key texts instead of the identifiers, and
-/// allows the measures a tolerance of 1e-13.
+/// allows the measures a tolerance of (|own value| + 1) × 1e-13.
 class TARV_API Z_Tarv_Baugruppen_Profil : public tarv::SubRecord<Z_Tarv_Baugruppen_Profil> {
  public:
   /// The component profile.

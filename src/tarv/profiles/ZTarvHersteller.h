@@ -19,7 +19,7 @@ class TARV_API Z_Tarv_Hersteller : public tarv::Record<Z_Tarv_Hersteller, 7> {
   Z_LStringW GetBearbeiter() const { return bearbeiter_; }
   void SetBearbeiter(const Z_LStringW& value) { Set(3, bearbeiter_, value); }
 
-  /// When it was edited.
+  /// A date, which the host sets and interprets.
   Z_Date GetDatum() const { return datum_; }
   void SetDatum(const Z_Date& value) { Set(4, datum_, value); }
 

@@ -108,8 +108,8 @@ class TARV_API Z_Tarv_ProfMasse : public tarv::Record<Z_Tarv_ProfMasse, 27> {
   Z_ID GetVglasTab() const { return vglas_tab_; }
   void SetVglasTab(const Z_ID& value) { Set(25, vglas_tab_, value); }
 
-  /// The blob in which the assembly profiles, the deductions and the filling flags travel. Their setters mark
-  /// nothing as changed.
+  /// The blob in which the assembly profiles, the deductions and the filling flags travel. The setters of
+  /// those mark nothing as changed.
   Z_RefBasis_SC<Z_Archive>& GetMasseArchiv() { return masse_archiv_.Handle(); }
   /// Shares the handle without unpacking it.
   void SetMasseArchiv(const Z_RefBasis_SC<Z_Archive>& value) { Set(26, masse_archiv_, value); }

@@ -35,13 +35,13 @@ class TARV_API Z_Tarv_ProfZusatzprof : public tarv::Record<Z_Tarv_ProfZusatzprof
   int GetIntValues(const int& slot) const { return int_values_.Get(slot); }
   void SetIntValues(const int& slot, const int& value) { int_values_.Set(slot, value); }
   /// The number of named slots.
-  static int GetIntValuesAnzahl() { return decltype(int_values_)::NamedCount(); }
+  int GetIntValuesAnzahl() const { return int_values_.NamedCount(); }
 
   /// Angle.
   int GetWinkel() const { return int_values_.Get(0); }
   void SetWinkel(const int& value) { SetSlot(6, int_values_, 0, value); }
 
-  /// Aif assignment.
+  /// Assignment code.
   int GetZuordnungAif() const { return int_values_.Get(1); }
   void SetZuordnungAif(const int& value) { SetSlot(7, int_values_, 1, value); }
 
@@ -93,7 +93,7 @@ class TARV_API Z_Tarv_ProfZusatzprof : public tarv::Record<Z_Tarv_ProfZusatzprof
   int GetVorhVerst() const { return int_values_.Get(12); }
   void SetVorhVerst(const int& value) { SetSlot(25, int_values_, 12, value); }
 
-  /// Fixed-glazing (FIB) field.
+  /// FIB field.
   int GetFIBFeld() const { return int_values_.Get(13); }
   void SetFIBFeld(const int& value) { SetSlot(26, int_values_, 13, value); }
 

@@ -66,8 +66,8 @@ class TARV_API Z_Tarv_FluegelVstDiagramm : public tarv::Record<Z_Tarv_FluegelVst
   int GetSchrittweiteHoehe() const { return schrittweite_hoehe_; }
   void SetSchrittweiteHoehe(const int& value) { Set(14, schrittweite_hoehe_, value); }
 
-  /// The two lists and the four fields below as they were last packed, loaded or set. Their setters mark
-  /// nothing as changed.
+  /// The two lists and the four fields below as they were last packed, loaded or set. The setters of those
+  /// fields mark nothing as changed.
   Z_RefBasis_SC<Z_Archive>& GetWindlasLinienArchive() { return windlas_linien_archiv_.Handle(); }
   /// Shares the handle without unpacking it.
   void SetWindlasLinienArchiv(const Z_RefBasis_SC<Z_Archive>& value) {

@@ -4,7 +4,7 @@
 #include "tarv/reinforcement/ZTarvProfVstProfil.h"
 
 /// A build-up: one numbered way of reinforcing a profile. `IsEqual` allows the moments of inertia and the
-/// weight a tolerance of 1e-13.
+/// weight a tolerance of (|own value| + 1) × 1e-13.
 class TARV_API Z_Tarv_ProfVstAufbauEntry : public tarv::SubRecord<Z_Tarv_ProfVstAufbauEntry> {
  public:
   /// The number by which others name the build-up; the list's key.

@@ -31,7 +31,7 @@ class TARV_API Z_Tarv_VstVarAllg : public tarv::Record<Z_Tarv_VstVarAllg, 11> {
   Z_LStringW GetBearbeiter() const { return bearbeiter_; }
   void SetBearbeiter(const Z_LStringW& value) { Set(6, bearbeiter_, value); }
 
-  /// When it was edited.
+  /// A date, which the host sets and interprets.
   Z_Date GetDatum() const { return datum_; }
   void SetDatum(const Z_Date& value) { Set(7, datum_, value); }
 

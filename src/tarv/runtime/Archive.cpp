@@ -60,10 +60,17 @@ void Z_Archive::Grow(std::size_t count) {
 }
 
 void Z_Archive::Fail(std::string_view what, std::size_t bytes_back) {
-  if (std::exchange(failed_, true)) return;
+  if (failed_) return;
+  const std::size_t at = position_ - bytes_back;
   const bool is_reader = data_ != buffer_.get();
-  tarv::Report("Z_Archive: damaged at byte " + std::to_string(position_ - bytes_back) +
-               (is_reader ? " of a blob: " : ": ") + std::string(what));
+  MarkFailed();
+  tarv::Report("Z_Archive: damaged at byte " + std::to_string(at) + (is_reader ? " of a blob: " : ": ") +
+               std::string(what));
+}
+
+void Z_Archive::MarkFailed() {
+  failed_ = true;
+  position_ = Size();
 }
 
 void Z_Archive::FailToTake(std::int64_t count) {

@@ -17,7 +17,7 @@ class TARV_API Z_ArchiveInfo : public Z_Basis {};
 /// A growing run of bytes with one position for writing and reading. Numbers are little-endian.
 ///
 /// Reading never trusts the bytes. The first thing that is wrong sends one message to the error handler and
-/// leaves the archive failed until `Reset`; further reads give zero, silently.
+/// leaves the archive failed, and at its end, until `Reset`; further reads give zero, silently.
 class TARV_API Z_Archive final : public Z_RefBasis {
  public:
   Z_Archive() = default;
@@ -113,7 +113,7 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   /// Puts the archive into the failed state and reports `what` is wrong, `bytes_back` before the position.
   void Fail(std::string_view what, std::size_t bytes_back = 0);
   /// The same for damage that has been reported already, as that inside a blob.
-  void MarkFailed() { failed_ = true; }
+  void MarkFailed();
 
  private:
   template <std::size_t kCount>

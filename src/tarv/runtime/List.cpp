@@ -74,8 +74,11 @@ bool Z_List::Precedes(const void* a, const void* b) const {
 void Z_List::Sort(AT_SortTyp order) {
   order_ = order;
   if (order == AT_Unsortiert) return;
-  std::stable_sort(elements_.begin(), elements_.end(),
+  // A copy is sorted, so that a hook that throws cannot leave an element in the list twice.
+  std::vector<void*> sorted = elements_;
+  std::stable_sort(sorted.begin(), sorted.end(),
                    [this](const void* a, const void* b) { return Precedes(a, b); });
+  elements_ = std::move(sorted);
 }
 
 AT_Ordnung Z_List::Compare(const Z_Basis& other) const {

@@ -40,6 +40,7 @@ class TARV_API Z_MapV : public Z_Basis {
   void Cleanup() { RemoveAll(); }
 
   // Walking: for (Z_MapPos pos = map.Reset(); map.pNextV(pos), map.IsValid(pos);) ...
+  // Removing an entry invalidates the positions that stand at it.
 
   Z_MapPos Reset() const { return {}; }
   void Reset(Z_MapPos& pos) const { pos = {}; }
@@ -66,7 +67,3 @@ class TARV_API Z_MapV : public Z_Basis {
   int count_ = 0;
   int table_size_ = 0;
 };
-
-/// A map from a key to several values. The record interface names it; nothing in the library uses one.
-template <class Key, class Value>
-class Z_KeyValueList_Map;

@@ -19,6 +19,7 @@ class Nullable {
   Nullable(const T& value) : value_(value), null_(false) {
     if constexpr (std::is_same_v<T, Blob>) null_ = value_.IsNull();
   }
+  Nullable(const wchar_t* text) requires std::is_same_v<T, Z_LStringW> : Nullable(T(text)) {}
 
   bool IsNull() const { return null_; }
   /// True makes it null; false makes a null one hold the default of `T`.
@@ -27,7 +28,11 @@ class Nullable {
   Z_Date ToZDate() const requires std::is_same_v<T, Z_Date> { return value_; }
   operator const T&() const { return value_; }
   friend bool operator==(const Nullable&, const Nullable&) = default;
-  friend bool operator==(const Nullable& a, const T& b) { return !a.null_ && a.value_ == b; }
+  template <class Plain>
+  requires(std::is_convertible_v<Plain, T> && !std::is_same_v<Plain, Nullable>) friend bool operator==(
+      const Nullable& a, const Plain& b) {
+    return !a.null_ && a.value_ == b;
+  }
 
   /// Archived as a bool, true when not null, and then the value if so.
   int ArchiveSize(Z_ArchiveInfo* info = nullptr) const { return null_ ? 1 : 1 + SizeOf(value_, info); }

@@ -30,7 +30,10 @@ void Z_PtrArrayV::MoveList(Z_PtrArrayV& source) {
 }
 
 void* Z_PtrArrayV::CopyToHold(const void* element) const {
-  return owns_elements_ && element != nullptr ? pCreateElementCopy(element) : nullptr;
+  if (element == nullptr) return nullptr;
+  void* copy = owns_elements_ ? pCreateElementCopy(element) : nullptr;
+  if (copy == nullptr) tarv::Report("Z_PtrArrayV: an element cannot be copied");
+  return copy;
 }
 
 void Z_PtrArrayV::Dispose(void* element) const {
@@ -101,8 +104,10 @@ void Z_PtrArrayV::AddListSortiertV(const Z_List& list) {
   const int held = Anzahl();
   AddTailList(list);
   const auto precedes = [this](const void* a, const void* b) { return Precedes(a, b); };
-  std::stable_sort(elements_.begin() + held, elements_.end(), precedes);
-  std::inplace_merge(elements_.begin(), elements_.begin() + held, elements_.end(), precedes);
+  std::vector<void*> merged = elements_;  // A copy, as in `Sort`.
+  std::stable_sort(merged.begin() + held, merged.end(), precedes);
+  std::inplace_merge(merged.begin(), merged.begin() + held, merged.end(), precedes);
+  elements_ = std::move(merged);
 }
 
 void Z_PtrArrayV::UpdateAtV(const Z_ListPos& pos, void* element) {

@@ -5,7 +5,7 @@
 /// The untyped list that is filled, copied and archived. Hosts use it through `Z_PtrArray`.
 ///
 /// An operation whose name ends in V adopts the pointer that it is given, which may be null. One that ends in
-/// CV stores a copy, and does nothing when none can be made. An insertion answers the element's position, or
+/// CV stores a copy, or reports that none can be made. An insertion answers the element's position, or
 /// the reset position when it did nothing. A position outside the list means the nearer end.
 ///
 /// A list that does not own its elements never deletes them, and so never makes any either.
@@ -125,11 +125,14 @@ class TARV_API Z_PtrArrayV : public Z_List {
   void CopyList(const Z_PtrArrayV& source);
   void MoveList(Z_PtrArrayV& source);
 
-  /// A copy of `element` for this list to hold; null for a placeholder and when there can be none.
+  /// A copy of `element` for this list to hold; null for a placeholder, and with a report when there can be
+  /// none.
   void* CopyToHold(const void* element) const;
   /// Deletes an element that leaves the list, if the list owns it.
   void Dispose(void* element) const;
 
+  /// Whether each element is archived behind its type number. The library's own lists never are.
+  virtual bool ArchivesElementTypes() const { return multi_typ_; }
   /// Reads the version byte of the archive form and reports an unknown one.
   virtual void LoadListVersion(Z_Archive& archive) const;
   /// The archive form behind its version: the count and the elements.

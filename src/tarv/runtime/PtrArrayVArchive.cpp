@@ -1,6 +1,7 @@
 // The archive form of every list.
 
 #include <algorithm>
+#include <memory>
 
 #include "tarv/runtime/PtrArrayV.h"
 
@@ -32,9 +33,10 @@ bool Z_PtrArrayV::IsArchiveStorable() const {
 }
 
 int Z_PtrArrayV::ElementsSize(Z_ArchiveInfo* info) const {
+  const bool typed = ArchivesElementTypes();
   int size = 4;
   for (const void* element : elements_) {
-    if (IsStored(element)) size += (multi_typ_ ? 4 : 0) + ArchiveSizeElement(element, info);
+    if (IsStored(element)) size += (typed ? 4 : 0) + ArchiveSizeElement(element, info);
   }
   return size;
 }
@@ -46,21 +48,24 @@ void Z_PtrArrayV::StoreElements(Z_Archive& archive, Z_ArchiveInfo* info) const {
     tarv::Report("Z_PtrArrayV: elements without an archive form are left out of the archive");
   }
   archive.StoreInt32(static_cast<int>(count));
+  const bool typed = ArchivesElementTypes();
   for (const void* element : elements_) {
     if (!IsStored(element)) continue;
-    if (multi_typ_) StoreElementTyp(archive, element);
+    if (typed) StoreElementTyp(archive, element);
     StoreElementToArchive(element, archive, info);
   }
 }
 
 void Z_PtrArrayV::LoadElements(Z_Archive& archive, Z_ArchiveInfo* info) {
+  const bool typed = ArchivesElementTypes();
+  const auto dispose = [this](void* element) { Dispose(element); };
   for (int count = archive.LoadInt32(); count > 0; --count) {
-    const int typ = multi_typ_ ? archive.LoadInt32() : ElementTyp();
-    void* element = owns_elements_ ? pCreateElement(typ) : nullptr;
+    const int typ = typed ? archive.LoadInt32() : ElementTyp();
+    std::unique_ptr<void, decltype(dispose)> element(owns_elements_ ? pCreateElement(typ) : nullptr, dispose);
     if (element == nullptr) return archive.Fail("an element of the list cannot be created");
-    LoadElementFromArchive(element, archive, info);
-    if (archive.HasFailed()) return Dispose(element);
-    AddTailV(element);
+    LoadElementFromArchive(element.get(), archive, info);
+    if (archive.HasFailed()) return;
+    AddTailV(element.release());
   }
 }
 

@@ -75,7 +75,7 @@ class TARV_API Z_Tarv_SerFlgStulp : public tarv::Record<Z_Tarv_SerFlgStulp, 45> 
   Z_LStringW GetStrValues(const int& slot) const { return str_values_.Get(slot); }
   void SetStrValues(const int& slot, const Z_LStringW& value) { str_values_.Set(slot, value); }
   /// The number of named slots.
-  static int GetStrValuesAnzahl() { return decltype(str_values_)::NamedCount(); }
+  int GetStrValuesAnzahl() const { return str_values_.NamedCount(); }
 
   /// First online text.
   Z_LStringW GetOnline1() const { return str_values_.Get(0); }
@@ -121,7 +121,7 @@ class TARV_API Z_Tarv_SerFlgStulp : public tarv::Record<Z_Tarv_SerFlgStulp, 45> 
   int GetIntValues(const int& slot) const { return int_values_.Get(slot); }
   void SetIntValues(const int& slot, const int& value) { int_values_.Set(slot, value); }
   /// The number of named slots.
-  static int GetIntValuesAnzahl() { return decltype(int_values_)::NamedCount(); }
+  int GetIntValuesAnzahl() const { return int_values_.NamedCount(); }
 
   /// Active flag.
   int GetAktiv() const { return int_values_.Get(0); }
@@ -151,11 +151,11 @@ class TARV_API Z_Tarv_SerFlgStulp : public tarv::Record<Z_Tarv_SerFlgStulp, 45> 
   int GetDichtung_2() const { return int_values_.Get(6); }
   void SetDichtung_2(const int& value) { SetSlot(18, int_values_, 6, value); }
 
-  /// Profile P: aif assignment.
+  /// Profile P: assignment code.
   int GetZuordnungaif_P() const { return int_values_.Get(7); }
   void SetZuordnungaif_P(const int& value) { SetSlot(24, int_values_, 7, value); }
 
-  /// Profile Z: aif assignment.
+  /// Profile Z: assignment code.
   int GetZuordnungaif_Z() const { return int_values_.Get(8); }
   void SetZuordnungaif_Z(const int& value) { SetSlot(30, int_values_, 8, value); }
 

@@ -43,7 +43,7 @@ class TARV_API Z_Tarv_SerFlgZusProf : public tarv::Record<Z_Tarv_SerFlgZusProf, 
   int GetIntValues(const int& slot) const { return int_values_.Get(slot); }
   void SetIntValues(const int& slot, const int& value) { int_values_.Set(slot, value); }
   /// The number of named slots.
-  static int GetIntValuesAnzahl() { return decltype(int_values_)::NamedCount(); }
+  int GetIntValuesAnzahl() const { return int_values_.NamedCount(); }
 
   /// Angle.
   int GetWinkel() const { return int_values_.Get(0); }
@@ -53,7 +53,7 @@ class TARV_API Z_Tarv_SerFlgZusProf : public tarv::Record<Z_Tarv_SerFlgZusProf, 
   int GetLage() const { return int_values_.Get(1); }
   void SetLage(const int& value) { SetSlot(9, int_values_, 1, value); }
 
-  /// Aif assignment.
+  /// Assignment code.
   int GetZuordnungaif() const { return int_values_.Get(2); }
   void SetZuordnungaif(const int& value) { SetSlot(10, int_values_, 2, value); }
 

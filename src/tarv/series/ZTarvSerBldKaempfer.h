@@ -32,7 +32,7 @@ class TARV_API Z_Tarv_SerBldKaempfer : public tarv::Record<Z_Tarv_SerBldKaempfer
   Z_LStringW GetASValues(const int& slot) const { return as_values_.Get(slot); }
   void SetASValues(const int& slot, const Z_LStringW& value) { as_values_.Set(slot, value); }
   /// The number of named slots.
-  static int GetASValuesAnzahl() { return decltype(as_values_)::NamedCount(); }
+  int GetASValuesAnzahl() const { return as_values_.NamedCount(); }
 
   /// Transom to frame: left or lower end, at 90 degrees.
   Z_LStringW GetRiegBldlu90() const { return as_values_.Get(0); }

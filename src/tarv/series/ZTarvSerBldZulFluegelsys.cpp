@@ -72,8 +72,7 @@ bool Z_Tarv_SerBldZulFluegelsys::HatUfwertVariante() const {
 bool Z_Tarv_SerBldZulFluegelsys::GetDetailEntryListe_UFWerte(Z_String_Array& rows,
                                                              Z_Tarv_SerBldZulFluegelsys* other) {
   if (other == nullptr) return false;
-  Form::kDaten.UnpackPending(*this);
-  Form::kDaten.UnpackPending(*other);
+  if (!Form::kDaten.UnpackPending(*this) || !Form::kDaten.UnpackPending(*other)) return false;
 
   const auto add_row = [&](const Z_LStringW& key) {
     rows.AddTail(key);

@@ -52,7 +52,7 @@ class TARV_API Z_Tarv_SerBldZulFluegelsys : public tarv::Record<Z_Tarv_SerBldZul
 
   /// For a compare view, appends three texts per key of either record: the key, the own value and the
   /// other's, with two decimals or empty where there is none. The own keys come first. On either side, a blob
-  /// that was set and not yet unpacked is unpacked first. False for null.
+  /// that was set and not yet unpacked is unpacked first. False for null and for a damaged blob.
   bool GetDetailEntryListe_UFWerte(Z_String_Array& rows, Z_Tarv_SerBldZulFluegelsys* other);
 
   /// Shares the handle, unpacks, and marks nothing as changed.

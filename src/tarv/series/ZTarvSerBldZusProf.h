@@ -46,13 +46,13 @@ class TARV_API Z_Tarv_SerBldZusProf : public tarv::Record<Z_Tarv_SerBldZusProf, 
   int GetIntValues(const int& slot) const { return int_values_.Get(slot); }
   void SetIntValues(const int& slot, const int& value) { int_values_.Set(slot, value); }
   /// The number of named slots.
-  static int GetIntValuesAnzahl() { return decltype(int_values_)::NamedCount(); }
+  int GetIntValuesAnzahl() const { return int_values_.NamedCount(); }
 
   /// Angle.
   int GetWinkel() const { return int_values_.Get(0); }
   void SetWinkel(const int& value) { SetSlot(8, int_values_, 0, value); }
 
-  /// "If" assignment.
+  /// Assignment code.
   int GetZuordnungIf() const { return int_values_.Get(1); }
   void SetZuordnungIf(const int& value) { SetSlot(10, int_values_, 1, value); }
 

@@ -27,7 +27,7 @@ class TARV_API Z_Tarv_SerZulProf : public tarv::Record<Z_Tarv_SerZulProf, 20> {
   int GetZulVerwendung(const int& slot) const { return zul_verwendung_.Get(slot); }
   void SetZulVerwendung(const int& slot, const int& value) { zul_verwendung_.Set(slot, value); }
   /// The number of named slots.
-  static int GetZulVerwendungAnzahl() { return decltype(zul_verwendung_)::NamedCount(); }
+  int GetZulVerwendungAnzahl() const { return zul_verwendung_.NamedCount(); }
 
   /// Use as an add-on (doubling) profile.
   int GetAktivHP_Aufdopplung() const { return zul_verwendung_.Get(0); }

@@ -31,13 +31,13 @@ class TwoSidedBar : public BarWithEndTexts<Derived, kBits> {
   Z_LStringW GetASValuesAus(const int& slot) const { return this->as_values_.Get(slot); }
   void SetASValuesAus(const int& slot, const Z_LStringW& value) { this->as_values_.Set(slot, value); }
   /// The number of named slots.
-  static int GetASValuesAusAnzahl() { return EndTexts::NamedCount(); }
+  int GetASValuesAusAnzahl() const { return EndTexts::NamedCount(); }
 
   /// The inside profile's end texts. Access by index grows the array and marks nothing as changed.
   Z_LStringW GetASValuesInn(const int& slot) const { return as_values_inn_.Get(slot); }
   void SetASValuesInn(const int& slot, const Z_LStringW& value) { as_values_inn_.Set(slot, value); }
   /// The number of named slots.
-  static int GetASValuesInnAnzahl() { return EndTexts::NamedCount(); }
+  int GetASValuesInnAnzahl() const { return EndTexts::NamedCount(); }
 
   /// Inside, left or bottom end, at the frame, 90°: text 1.
   Z_LStringW GetAn90RahmenLU1InnProf() const { return as_values_inn_.Get(0); }

@@ -20,7 +20,7 @@ class TARV_API Z_Tarv_SysDichtGlas : public tarv::Record<Z_Tarv_SysDichtGlas, 27
   int GetSysValues(const int& slot) const { return sys_values_.Get(slot); }
   void SetSysValues(const int& slot, const int& value) { sys_values_.Set(slot, value); }
   /// The number of named slots.
-  static int GetSysValuesAnzahl() { return decltype(sys_values_)::NamedCount(); }
+  int GetSysValuesAnzahl() const { return sys_values_.NamedCount(); }
 
   /// Outer seal of glazing in the frame.
   int GetBldVglAus() const { return sys_values_.Get(0); }

@@ -39,7 +39,7 @@ class TARV_API Z_Tarv_SysKoppTab : public tarv::Record<Z_Tarv_SysKoppTab, 14> {
   int GetAuswertung() const { return auswertung_; }
   void SetAuswertung(const int& value) { Set(8, auswertung_, value); }
 
-  /// Aif assignment.
+  /// Assignment code.
   int GetZuordnungAif() const { return zuordnung_aif_; }
   void SetZuordnungAif(const int& value) { Set(9, zuordnung_aif_, value); }
 

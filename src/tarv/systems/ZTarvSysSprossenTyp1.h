@@ -23,7 +23,7 @@ class TARV_API Z_Tarv_SysSprossenTyp1 : public tarv::BarWithEndTexts<Z_Tarv_SysS
   Z_LStringW GetASValues(const int& slot) const { return as_values_.Get(slot); }
   void SetASValues(const int& slot, const Z_LStringW& value) { as_values_.Set(slot, value); }
   /// The number of named slots.
-  static int GetASValuesAnzahl() { return EndTexts::NamedCount(); }
+  int GetASValuesAnzahl() const { return EndTexts::NamedCount(); }
 
   /// Takes a copy of the slot array as it is, and marks nothing as changed.
   void SetDataFromArchive(const Z_String_Array& slots) { as_values_ = slots; }

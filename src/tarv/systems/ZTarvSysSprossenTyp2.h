@@ -32,7 +32,7 @@ class TARV_API Z_Tarv_SysSprossenTyp2 : public tarv::Record<Z_Tarv_SysSprossenTy
   Z_LStringW GetASValuesAus(const int& slot) const { return as_values_aus_.Get(slot); }
   void SetASValuesAus(const int& slot, const Z_LStringW& value) { as_values_aus_.Set(slot, value); }
   /// The number of named slots.
-  static int GetASValuesAusAnzahl() { return decltype(as_values_aus_)::NamedCount(); }
+  int GetASValuesAusAnzahl() const { return as_values_aus_.NamedCount(); }
 
   /// Outside, left or bottom end, at the frame, 90°: text 1.
   Z_LStringW GetAn90RahmenLU1Aus() const { return as_values_aus_.Get(0); }
@@ -134,7 +134,7 @@ class TARV_API Z_Tarv_SysSprossenTyp2 : public tarv::Record<Z_Tarv_SysSprossenTy
   Z_LStringW GetASValuesInn(const int& slot) const { return as_values_inn_.Get(slot); }
   void SetASValuesInn(const int& slot, const Z_LStringW& value) { as_values_inn_.Set(slot, value); }
   /// The number of named slots.
-  static int GetASValuesInnAnzahl() { return decltype(as_values_inn_)::NamedCount(); }
+  int GetASValuesInnAnzahl() const { return as_values_inn_.NamedCount(); }
 
   /// Inside, left or bottom end, at the frame, 90°: text 1.
   Z_LStringW GetAn90RahmenLU1Inn() const { return as_values_inn_.Get(0); }
@@ -236,7 +236,7 @@ class TARV_API Z_Tarv_SysSprossenTyp2 : public tarv::Record<Z_Tarv_SysSprossenTy
   Z_LStringW GetASValuesSteg(const int& slot) const { return as_values_steg_.Get(slot); }
   void SetASValuesSteg(const int& slot, const Z_LStringW& value) { as_values_steg_.Set(slot, value); }
   /// The number of named slots.
-  static int GetASValuesStegAnzahl() { return decltype(as_values_steg_)::NamedCount(); }
+  int GetASValuesStegAnzahl() const { return as_values_steg_.NamedCount(); }
 
   /// Web, left or bottom end, at the frame, 90°: text 1.
   Z_LStringW GetAn90RahmenLU1Steg() const { return as_values_steg_.Get(0); }

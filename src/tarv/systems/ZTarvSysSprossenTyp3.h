@@ -28,13 +28,13 @@ class TARV_API Z_Tarv_SysSprossenTyp3 : public tarv::BarWithEndTexts<Z_Tarv_SysS
   Z_LStringW GetASValues(const int& slot) const { return as_values_.Get(slot); }
   void SetASValues(const int& slot, const Z_LStringW& value) { as_values_.Set(slot, value); }
   /// The number of named slots.
-  static int GetASValuesAnzahl() { return EndTexts::NamedCount(); }
+  int GetASValuesAnzahl() const { return EndTexts::NamedCount(); }
 
   /// The frame profile's end texts. Access by index grows the array and marks nothing as changed.
   Z_LStringW GetASValuesRahmen(const int& slot) const { return as_values_rahmen_.Get(slot); }
   void SetASValuesRahmen(const int& slot, const Z_LStringW& value) { as_values_rahmen_.Set(slot, value); }
   /// The number of named slots.
-  static int GetASValuesRahmenAnzahl() { return FrameEndTexts::NamedCount(); }
+  int GetASValuesRahmenAnzahl() const { return FrameEndTexts::NamedCount(); }
 
   /// Frame profile, left or bottom end, at the frame, 90°: text 1.
   Z_LStringW GetAn90RahmenLU1RahProf() const { return as_values_rahmen_.Get(0); }

@@ -35,7 +35,7 @@ class TARV_API Z_Tarv_SystemeAllg : public tarv::SystemHeader<Z_Tarv_SystemeAllg
   Z_LStringW GetBearbeiter() const { return bearbeiter_; }
   void SetBearbeiter(const Z_LStringW& value) { Set(7, bearbeiter_, value); }
 
-  /// When it was edited.
+  /// A date, which the host sets and interprets.
   Z_Date GetDatum() const { return datum_; }
   void SetDatum(const Z_Date& value) { Set(8, datum_, value); }
 

@@ -59,9 +59,7 @@ struct Packed : Field<R, PackedBlob> {
   void Pack(const R& object) const { layout.Pack(object, object.*this->member); }
   bool Unpack(R& object) const { return layout.Unpack(object, object.*this->member); }
   /// For comparisons, which must not undo what the host has edited since the last packing.
-  void UnpackPending(R& object) const {
-    if ((object.*this->member).IsPending()) Unpack(object);
-  }
+  bool UnpackPending(R& object) const { return !(object.*this->member).IsPending() || Unpack(object); }
 
   void Copy(const R& source, R& target) const {
     Field<R, PackedBlob>::Copy(source, target);

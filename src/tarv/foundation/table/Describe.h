@@ -5,17 +5,8 @@
 #include "tarv/foundation/Record.h"
 #include "tarv/foundation/table/BlobFields.h"
 
-// How a class states its stored form. Only the class's own source file includes this:
-//
-//   using namespace tarv;
-//
-//   struct Z_Tarv_Hersteller::Form {
-//     using R = Z_Tarv_Hersteller;
-//     static constexpr Facts kFacts{.name = "Z_Tarv_Hersteller", .table = "TARV_HERSTELLER", .tag =
-//     "hersteller"}; static constexpr auto kKey = &R::kurzbezeichnung_;  // Only where the list finds records
-//     by a key. static constexpr Table kFields{kOwnId, Field{&R::kurzbezeichnung_, "kurzbez"}, kModDate};
-//   };
-//   constinit const Schema Z_Tarv_Hersteller::kSchema = Describe<Form>();
+// How a class states its stored form: see docs/architecture.md. Only the class's own source file includes
+// this.
 namespace tarv {
 
 /// The members that every top-level record has.
@@ -96,7 +87,7 @@ struct Operations {
   static bool Import(IObject& object, const Z_ExchangeItemClass& item) {
     Importer in(item, kExchangeNames);
     kFields.Import(Typed(object), in);
-    return !in.HasFailed();
+    return in.Failures() == 0;
   }
 
   static const Z_LStringW& TextKey(const IObject& object) { return Typed(object).*Form::kKey; }

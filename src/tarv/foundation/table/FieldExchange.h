@@ -60,8 +60,8 @@ class Importer {
   bool Read(PermittedKeys& keys) { return Read(keys.Packed()); }
 
   /// Makes the import answer false, for something that has been reported.
-  void Fail() { failed_ = true; }
-  bool HasFailed() const { return failed_; }
+  void Fail() { ++failures_; }
+  int Failures() const { return failures_; }
 
  private:
   template <class Value, class Target>
@@ -80,7 +80,7 @@ class Importer {
   /// Whether the item's children are exactly the names in their order, as after an export: then nothing has
   /// to be searched for.
   bool in_order_;
-  bool failed_ = false;
+  int failures_ = 0;
 };
 
 }  // namespace tarv

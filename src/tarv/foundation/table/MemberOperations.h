@@ -4,7 +4,6 @@
 #include <type_traits>
 
 #include "tarv/foundation/PermittedKeys.h"
-#include "tarv/runtime/PtrArrayV.h"
 
 // What a table does with one member, whatever its kind. A `std::array` stands for its elements, one after the
 // other, and an `Owned` for the list or map that it holds.
@@ -68,8 +67,8 @@ template <class T>
 void Copy(const T& source, T& target) {
   Visit(
       []<class V>(V& to, const V& from) {
-        if constexpr (std::is_base_of_v<Z_PtrArrayV, V>) {
-          to.CopyFrom(from);
+        if constexpr (requires { to.CopyFrom(&from); }) {
+          to.CopyFrom(&from);
         } else {
           to = from;
         }

@@ -83,8 +83,9 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
   template <class R>
   TARV_FOLD void Import(R& object, Importer& in) const {
     ForEachExchanged([&](const auto& row) TARV_FOLD {
+      const int failures = in.Failures();
       row.Import(object, in);
-      if (!row.Unpack(object)) in.Fail();
+      if (in.Failures() == failures && !row.Unpack(object)) in.Fail();
     });
   }
 
