@@ -11,6 +11,7 @@ struct Capitals {
   constexpr bool Hold(char32_t c) const { return c >= first && c <= last && (c - first) % step == 0; }
 };
 
+/// In ascending order.
 constexpr Capitals kCapitals[] = {
     {0x00C0, 0x00D6, 1, 32},   {0x00D8, 0x00DE, 1, 32},   {0x0100, 0x012E, 2, 1},
     {0x0132, 0x0136, 2, 1},    {0x0139, 0x0147, 2, 1},    {0x014A, 0x0176, 2, 1},
@@ -67,9 +68,15 @@ char32_t ToLower(char32_t character) {
   if (character == U'ẞ') return U'ß';
   if (character == U'İ') return U'i';
   for (const Capitals& capitals : kCapitals) {
+    if (character < capitals.first) break;
     if (capitals.Hold(character)) return character + capitals.distance;
   }
   return character;
+}
+
+char32_t FoldCase(char32_t character) {
+  // These two share their capital with another small letter.
+  return ToLower(character == U'ς' || character == U'ı' ? ToUpper(character) : character);
 }
 
 }  // namespace tarv

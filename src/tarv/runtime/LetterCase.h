@@ -7,6 +7,6 @@ char32_t ToUpper(char32_t character);
 char32_t ToLower(char32_t character);
 
 /// The form in which two characters are the same when they differ only in case.
-inline char32_t FoldCase(char32_t character) { return ToLower(ToUpper(character)); }
+char32_t FoldCase(char32_t character);
 
 }  // namespace tarv

@@ -23,11 +23,7 @@ char32_t TakeTrailingHighSurrogate(std::string& bytes) {
 
 }  // namespace
 
-char32_t Next(std::string_view& bytes) {
-  const auto lead = static_cast<unsigned char>(bytes.front());
-  bytes.remove_prefix(1);
-  if (lead < 0x80) return lead;
-
+char32_t Finish(unsigned char lead, std::string_view& bytes) {
   const std::size_t more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
   if (lead < 0xC0 || lead > 0xF4 || bytes.size() < more) return kMalformed;
   char32_t character = lead & (0x3F >> more);
