@@ -27,7 +27,6 @@ class TARV_API PermittedKeys {
   bool IsEqual(PermittedKeys& other);
   /// Sorts the keys of both maps, or those in which they differ, into `keys`. Then appends to the two text
   /// arrays, for every entry of `keys`, "ZST_JA", "ZST_NEIN" or, for a key that the map lacks, "LEERTEXT".
-  ///
   bool ListDifferences(Z_String_Array& keys, Z_String_Array& own_texts, Z_String_Array& other_texts,
                        PermittedKeys& other, bool only_differences);
 

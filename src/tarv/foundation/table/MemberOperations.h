@@ -84,9 +84,10 @@ void Empty(T& member, Initial initial) {
   } else if constexpr (kIsOwned<T>) {
     member->RemoveAll();
   } else if constexpr (kIsArray<T>) {
-    for (std::size_t i = 0; i < member.size(); ++i)
-      Empty(
-          member[i], [&]() -> auto& { return initial()[i]; });
+    for (std::size_t i = 0; i < member.size(); ++i) {
+      const auto initial_element = [&]() -> auto& { return initial()[i]; };
+      Empty(member[i], initial_element);
+    }
   } else {
     member = initial();
   }
