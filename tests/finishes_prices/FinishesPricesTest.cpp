@@ -134,6 +134,7 @@ TEST(MaterialStaffelPreis, ListCopiesHaveRowsOfTheirOwn) {
 }
 
 TEST(MaterialStaffelPreis, SaysWhenARowCannotBeAdded) {
+  Messages messages;
   struct : Z_Tarv_MaterialStaffelPreisListe {
     void* pCreateElementCopy(const void*) const override { return nullptr; }
   } out_of_memory;
