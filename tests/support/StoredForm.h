@@ -25,6 +25,8 @@ namespace tarv::test {
 
 /// The position of a setter that marks nothing as changed.
 inline constexpr int kNoBit = -1;
+/// The version of a class that archives none.
+inline constexpr int kNoVersion = 0;
 
 /// The value of a field. A blob is its bytes, or nothing for a null handle.
 using Value = std::variant<bool, int, double, Z_ID, Z_LStringW, Z_Date, Z_Currency, std::optional<Bytes>>;
@@ -105,8 +107,7 @@ class StoredFormBase {
 template <class R>
 class StoredForm : public StoredFormBase {
  public:
-  /// `bit_count` is the size of a record's changed-field set. A version of 0 means that there is no version
-  /// byte.
+  /// `bit_count` is the size of a record's changed-field set.
   explicit StoredForm(int version, int bit_count = 0, int oldest_version = 1)
       : StoredFormBase(version, oldest_version) {
     bit_count_ = bit_count;

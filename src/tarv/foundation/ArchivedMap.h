@@ -12,7 +12,6 @@ namespace tarv {
 struct MapForm {
   /// What a report of an unknown version names.
   VersionRange versions = {};
-  bool has_version = true;
   bool has_table_size = true;
   /// The table size for a map that has none when the archive names none either.
   int (*fallback_table_size)(int count) = nullptr;
@@ -27,21 +26,11 @@ class ArchivedMap : public Z_KeyValue_Map<Key, Value> {
  public:
   bool IsArchiveStorable() const override { return true; }
 
-  int ArchiveSize(Z_ArchiveInfo* info) const override {
-    int size = (Derived::kForm.has_version ? 1 : 0) + 4 + (Derived::kForm.has_table_size ? 4 : 0);
-    this->ForEach(
-        [&](const Key& key, const Value& value) { size += SizeOf(key, info) + SizeOf(value, info); });
-    return size;
-  }
+  int ArchiveSize(Z_ArchiveInfo* info) const override { return 1 + EntriesSize(info); }
 
   void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const override {
-    if (Derived::kForm.has_version) archive.StoreUByte(1);
-    archive.StoreInt32(this->Anzahl());
-    if (Derived::kForm.has_table_size) archive.StoreInt32(this->HashTableSize());
-    this->ForEach([&](const Key& key, const Value& value) {
-      Store(archive, key, info);
-      Store(archive, value, info);
-    });
+    archive.StoreUByte(1);
+    StoreEntries(archive, info);
   }
 
   /// Replaces the entries. A damaged archive leaves those that were read whole.
@@ -58,8 +47,30 @@ class ArchivedMap : public Z_KeyValue_Map<Key, Value> {
  protected:
   /// Adds the archived entries to those held. A key that comes again keeps the value read last.
   void AddFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
+    LoadVersion(archive, Derived::kForm.versions);
+    AddEntries(archive, info);
+  }
+
+  // The archive form behind its version.
+
+  int EntriesSize(Z_ArchiveInfo* info) const {
+    int size = Derived::kForm.has_table_size ? 8 : 4;
+    this->ForEach(
+        [&](const Key& key, const Value& value) { size += SizeOf(key, info) + SizeOf(value, info); });
+    return size;
+  }
+
+  void StoreEntries(Z_Archive& archive, Z_ArchiveInfo* info) const {
+    archive.StoreInt32(this->Anzahl());
+    if (Derived::kForm.has_table_size) archive.StoreInt32(this->HashTableSize());
+    this->ForEach([&](const Key& key, const Value& value) {
+      Store(archive, key, info);
+      Store(archive, value, info);
+    });
+  }
+
+  void AddEntries(Z_Archive& archive, Z_ArchiveInfo* info) {
     const MapForm& form = Derived::kForm;
-    if (form.has_version) LoadVersion(archive, form.versions);
     int count = archive.LoadInt32();
     if (const int table_size = form.has_table_size ? archive.LoadInt32() : 0; table_size > 0) {
       this->InitHashTable(table_size, false);

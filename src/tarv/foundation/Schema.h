@@ -10,9 +10,6 @@ class Z_ExchangeItemClass;
 
 namespace tarv {
 
-/// The `Facts::version` of a class whose archive form has no version byte.
-inline constexpr int kNoVersion = 0;
-
 /// What a class states about itself and its list, besides its fields.
 struct Facts {
   /// The class name. That of the list adds "Liste".

@@ -25,7 +25,7 @@ struct GridBlob
 
 struct Z_Tarv_VstRasterEintrag::Form {
   using R = Z_Tarv_VstRasterEintrag;
-  static constexpr Facts kFacts{.name = "Z_Tarv_VstRasterEintrag", .version = kNoVersion};
+  static constexpr Facts kFacts{.name = "Z_Tarv_VstRasterEintrag"};
   static constexpr Table kFields{
       Field{&R::mass_},
       Field{&R::bestellcode_},
@@ -33,6 +33,18 @@ struct Z_Tarv_VstRasterEintrag::Form {
 };
 
 constinit const Schema Z_Tarv_VstRasterEintrag::kSchema = Describe<Form>();
+
+int Z_Tarv_VstRasterEintrag::ArchiveSize(Z_ArchiveInfo* info) const {
+  return Form::kFields.Size(*this, info);
+}
+
+void Z_Tarv_VstRasterEintrag::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const {
+  Form::kFields.Store(*this, archive, info);
+}
+
+void Z_Tarv_VstRasterEintrag::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
+  Form::kFields.Load(*this, {archive, info, Form::kFacts.version});
+}
 
 int Z_Tarv_VstRasterEintragListe::ArchiveSize(Z_ArchiveInfo* info) const {
   return kListVersion.width + ElementsSize(info);

@@ -14,6 +14,12 @@ class TARV_API Z_Tarv_VstRasterEintrag : public tarv::SubRecord<Z_Tarv_VstRaster
   Z_LStringW GetBestellcode() const { return bestellcode_; }
   void SetBestellcode(const Z_LStringW& value) { bestellcode_ = value; }
 
+  /// The archive form is the fields alone, without a version.
+  int ArchiveSize(Z_ArchiveInfo* info) const;
+  int GetArchiveSize(Z_ArchiveInfo* info) const { return ArchiveSize(info); }
+  void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const;
+  void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info);
+
   static const tarv::Schema kSchema;
 
  private:

@@ -1,3 +1,14 @@
 #include "tarv/series/ZTarvMapUFWert.h"
 
-constinit const tarv::MapForm Z_TarvMapUFWert::kForm{.has_version = false, .has_table_size = false};
+constinit const tarv::MapForm Z_TarvMapUFWert::kForm{.has_table_size = false};
+
+int Z_TarvMapUFWert::ArchiveSize(Z_ArchiveInfo* info) const { return EntriesSize(info); }
+
+void Z_TarvMapUFWert::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const {
+  StoreEntries(archive, info);
+}
+
+void Z_TarvMapUFWert::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
+  RemoveAll();
+  AddEntries(archive, info);
+}

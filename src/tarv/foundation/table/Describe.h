@@ -40,7 +40,6 @@ struct Operations {
 
   /// A copy, because g++ 12 folds no reads from a constant whose template arguments were deduced.
   static constexpr auto kFields = Form::kFields;
-  static constexpr bool kHasVersion = Form::kFacts.version != kNoVersion;
 
   static constexpr auto ExchangeNames() {
     constexpr std::size_t kCount = [] {
@@ -69,14 +68,14 @@ struct Operations {
   }
 
   static int Size(const IObject& object, Z_ArchiveInfo* info) {
-    return (kHasVersion ? 1 : 0) + kFields.Size(Typed(object), info);
+    return 1 + kFields.Size(Typed(object), info);
   }
   static void Store(const IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
-    if (kHasVersion) archive.StoreUByte(Form::kFacts.version);
+    archive.StoreUByte(Form::kFacts.version);
     kFields.Store(Typed(object), archive, info);
   }
   static void Load(IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
-    kFields.Load(Typed(object), {archive, info, kHasVersion ? R::kSchema.LoadVersion(archive) : kNoVersion});
+    kFields.Load(Typed(object), {archive, info, R::kSchema.LoadVersion(archive)});
   }
 
   static void Export(const IObject& object, Z_ExchangeItemClass& item) {
