@@ -91,9 +91,8 @@ class TARV_API PackedBlob {
     return *this;
   }
 
-  /// Whether the handle is another than the one last packed or unpacked.
-  bool HasChanged() const { return handle_ != settled_; }
-  bool IsPending() const { return !handle_.IsNull() && HasChanged(); }
+  /// Whether the handle is set and is another than the one last packed or unpacked.
+  bool IsPending() const { return !handle_.IsNull() && handle_ != settled_; }
 
   /// Replaces the handle by a new archive of `size` bytes, which `write(archive)` fills. Whoever shares the
   /// former archive keeps it unchanged.
@@ -120,6 +119,7 @@ class TARV_API PackedBlob {
  private:
   // Sizing and exporting are const, and pack.
   mutable Blob handle_;
+  /// The handle last packed or unpacked.
   mutable Blob settled_;
 };
 

@@ -47,8 +47,7 @@ bool Z_Tarv_UfProfilkombinationProfile::PrepareRefKeys(const Z_TarvReferenceMapZ
 bool Z_Tarv_UfProfilkombinationProfile::ResolveProfil(const Z_TarvReferenceMapKeyZid& ids) {
   const std::string_view key = profil_key_.ToUtf8();
   for (const Wildcard& wildcard : kWildcards) {
-    Z_ID mapped;
-    if (key == wildcard.reserved_key || (key == wildcard.exported_key && !ids.Lookup(profil_key_, mapped))) {
+    if (key == wildcard.reserved_key || (key == wildcard.exported_key && ids.pFind(profil_key_) == nullptr)) {
       id_profil_ = wildcard.id;
       return true;
     }
