@@ -41,6 +41,28 @@ TEST(Map, HasFixedArchiveForms) {
   Z_TarvReferenceMapZidKey keys;
   keys.SetAt(Z_ID(-2), L"abc");
   EXPECT_EQ(Stored(keys), Bytes().List(1).I32(0).I64(-2).Text("abc"));
+
+  Z_TarvClassCountMap counts;
+  counts.InitHashTable(5, false);
+  EXPECT_EQ(Stored(counts), Bytes().List(0).I32(5));
+  counts.SetAt(-3, 40);
+  EXPECT_EQ(Stored(counts), Bytes().List(1).I32(5).I32(-3).I32(40));
+  EXPECT_EQ(Stored(Z_TarvMapZulProf()), Bytes().List(0).I32(0));
+}
+
+TEST(Map, ReadsOnAfterAnUnknownVersionAndKeepsTheLastValueOfAKey) {
+  Messages messages;
+  Z_TarvReferenceMapKeyZid ids;
+  ids.SetAt(L"gone", Z_ID(1));
+  ASSERT_TRUE(Loads(ids, Bytes().U8(2).I32(2).I32(0).Text("k").I64(-7).Text("k").I64(Z_ID(-9).ToInt64())));
+  EXPECT_EQ(ids.Anzahl(), 1);
+  Z_ID id;
+  EXPECT_TRUE(ids.Lookup(L"k", id));
+  EXPECT_EQ(id, Z_ID(-9));
+  EXPECT_FALSE(ids.Lookup(L"gone", id));
+  EXPECT_EQ(id, Z_ID(-9));
+  EXPECT_THAT(messages.Take(),
+              ElementsAre(AllOf(HasSubstr("23:"), HasSubstr("version 2"), HasSubstr("ZTarvReferenceMap"))));
 }
 
 TEST(Map, TakesTheStoredTableSizeOrAFallback) {

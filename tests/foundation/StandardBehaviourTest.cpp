@@ -77,6 +77,23 @@ TEST_P(EveryRecord, CopiesItsDataAndEmptiesItself) {
   EXPECT_EQ(Stored(*source), before);
 }
 
+TEST_P(EveryRecord, LeavesTheBulkFlagToTheHost) {
+  const auto record = the.Sample(1);
+  const Bytes plain = Stored(*record);
+  record->SetBulkDataUpdate(true);
+  EXPECT_EQ(Stored(*record), plain);
+  const auto target = the.Create(2);
+  the.copy_data(*record, target.get());
+  EXPECT_FALSE(target->GetBulkDataUpdate());
+
+  the.copy_data(*the.Sample(3), record.get());
+  ASSERT_TRUE(Loads(*record, plain));
+  EXPECT_TRUE(record->FromExchangeItem(Exported(*target), nullptr));
+  record->SetEmpty();
+  EXPECT_TRUE(record->GetBulkDataUpdate());
+  EXPECT_FALSE(record->InsertReferenceKeys(nullptr) || record->UpdateReferenceZids(nullptr));
+}
+
 TEST_P(EveryRecord, ReportsAnUnknownVersionAndReadsOn) {
   Z_Archive archive = Stored(*the.Sample(1)).ToArchive();
   archive.StoreUByte(200);
