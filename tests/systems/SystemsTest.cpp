@@ -73,24 +73,51 @@ TYPED_TEST(PermittedProfilesOf, KeepUnsavedEditsWhenCompared) {
   EXPECT_EQ(other_texts, Z_String_Array{L"ZST_JA"});
 }
 
-TEST(Systems, NormaliseTheirCodesInSetterAndImport) {
+/// `bytes` with the int at `offset` replaced by `value`.
+Bytes WithIntAt(const Bytes& bytes, int offset, int value) {
+  const Z_Archive archive = bytes.ToArchive();
+  return bytes.First(offset).I32(value).Raw(Bytes(archive.Bytes().subspan(offset + 4)));
+}
+
+TEST(Systems, NormaliseTheirCodesInSetterAndBothReaders) {
+  // The codes stand after the identifier and the profile group, and in the variant after its number too.
+  const Bytes system_archive = Stored(Z_Tarv_SystemeAllg()),
+              variant_archive = Stored(Z_Tarv_SysSprossenVarAllg());
   const struct {
     int given, system_kind, bar_type;
   } kCases[] = {{-1, 1, 1}, {0, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 1, 4}, {6, 1, 6}, {7, 1, 1}};
   for (const auto& [given, system_kind, bar_type] : kCases) {
     SCOPED_TRACE(given);
-    Z_Tarv_SystemeAllg system, imported_system;
+    Z_Tarv_SystemeAllg system, imported_system, loaded_system;
     system.SetSystemKennung(given);
     ASSERT_TRUE(imported_system.FromExchangeItem(Item().With("kennung", X_Int32(given)), nullptr));
+    ASSERT_TRUE(Loads(loaded_system, WithIntAt(system_archive, 17, given)));
     EXPECT_EQ(system.GetSystemKennung(), system_kind);
     EXPECT_EQ(imported_system.GetSystemKennung(), system_kind);
+    EXPECT_EQ(loaded_system.GetSystemKennung(), system_kind);
 
-    Z_Tarv_SysSprossenVarAllg variant, imported_variant;
+    Z_Tarv_SysSprossenVarAllg variant, imported_variant, loaded_variant;
     variant.SetSprossenTyp(given);
     ASSERT_TRUE(imported_variant.FromExchangeItem(Item().With("art", X_Int32(given)), nullptr));
+    ASSERT_TRUE(Loads(loaded_variant, WithIntAt(variant_archive, 21, given)));
     EXPECT_EQ(variant.GetSprossenTyp(), bar_type);
     EXPECT_EQ(imported_variant.GetSprossenTyp(), bar_type);
+    EXPECT_EQ(loaded_variant.GetSprossenTyp(), bar_type);
   }
+}
+
+TEST(Systems, ReadTheirSlotBlobWhateverItsFirstByte) {
+  Messages messages;
+  Z_Tarv_SysDichtGlas seals;
+  ASSERT_TRUE(
+      seals.FromExchangeItem(Item().With("archiv1", X_Blob(Bytes().U8(9).I32(1).I32(5).ToBlob())), nullptr));
+  EXPECT_EQ(seals.GetBldVglAus(), 5);
+
+  Z_Tarv_SysSprossenTyp5 bar;
+  const Bytes both_sides = Bytes().U8(7).I32(1).Text("a").I32(1).Text("b");
+  ASSERT_TRUE(bar.FromExchangeItem(Item().With("archiv1", X_Blob(both_sides.ToBlob())), nullptr));
+  EXPECT_EQ(bar.GetAn90RahmenLU1() + bar.GetAn90RahmenLU1InnProf(), L"ab");
+  EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 TEST(SysDichtGlas, TakesAShortArrayAndGrowsItByIndex) {
@@ -118,6 +145,20 @@ TEST(SysKoppTab, TakesItsWidthFromTheBlobThatItIsGiven) {
   coupling.SetzeBlobWerte();
   coupling.GibBlobWerte();
   EXPECT_EQ(coupling.GetVariableBreite(), 300);
+}
+
+TEST(SysKoppTab, StoresTheBlobOfItsLastPackingAndKeepsOneThatItDoesNotRead) {
+  Z_Tarv_SysKoppTab coupling, reread;
+  coupling.SetVariableBreite(250);
+  Z_Archive never_packed;
+  coupling.StoreToArchive(never_packed, nullptr);
+  ASSERT_TRUE(Loads(reread, Bytes(never_packed)));
+  EXPECT_EQ(reread.GetVariableBreite(), 0);
+
+  ASSERT_TRUE(Loads(reread, Stored(coupling)));
+  EXPECT_EQ(reread.GetVariableBreite(), 250);
+  ASSERT_TRUE(Loads(reread, Bytes(never_packed)));
+  EXPECT_EQ(reread.GetVariableBreite(), 250);
 }
 
 TEST(SysKoppZusatzprof, InternalNumberIsTheLowerSoundClass) {
