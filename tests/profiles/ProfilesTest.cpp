@@ -93,6 +93,20 @@ TEST(ProfMasse, KeepsItsListObjectUntilTheHostReplacesIt) {
   EXPECT_THAT(Column(*former, &Component::GetLage), ElementsAre(3));
 }
 
+TEST(Baugruppen, KeepsItsJointListUntilTheHostReplacesIt) {
+  Component source, target;
+  AddRow(*source.GetEckVerbListe()).SetWaagFormel(L"B/2");
+  Z_Tarv_Baugruppen_EckVerbListe* joints = target.GetEckVerbListe();
+  ASSERT_TRUE(target.CopyFrom(&source));
+  ASSERT_EQ(target.GetEckVerbListe(), joints);
+  EXPECT_TRUE(target.IsEqual(&source));
+
+  target.SetEckVerbListe(nullptr);
+  const std::unique_ptr<Z_Tarv_Baugruppen_EckVerbListe> former(joints);
+  EXPECT_EQ(target.GetEckVerbListe()->Anzahl(), 0);
+  EXPECT_EQ(former->Anzahl(), 1);
+}
+
 TEST(Baugruppen, ComparesByKeysWithTolerance) {
   const struct {
     void (*change)(Component&);
@@ -200,6 +214,19 @@ TEST(ProfilSerienMap, SortsItsKeysIntoAList) {
   Z_String_Array keys{L"P1", L"P3"};
   EXPECT_TRUE(map.GetSortetKeyListe(keys));
   EXPECT_EQ(keys, (Z_String_Array{L"P1", L"P2", L"P3", L"P4"}));
+}
+
+TEST(ProfilSerienMap, SortsEachKeyInAsTheListsOwnInsertionDoes) {
+  Z_TarvProfilSerienMap map;
+  Z_String_Array keys{L"P3", L"P1"};
+  EXPECT_TRUE(map.GetSortetKeyListe(keys));
+  EXPECT_EQ(keys, (Z_String_Array{L"P3", L"P1"}));
+
+  map.SetAt(L"P2", 1);
+  Z_String_Array expected = keys;
+  expected.AddSortiert(L"P2");
+  EXPECT_TRUE(map.GetSortetKeyListe(keys));
+  EXPECT_EQ(keys, expected);
 }
 
 }  // namespace

@@ -206,23 +206,23 @@ class TARV_API Z_Tarv_Baugruppen_Profil : public tarv::SubRecord<Z_Tarv_Baugrupp
 
   /// Profile mark (code).
   int GetProfilKennung() const { return profil_kennung_; }
-  void SetProfilKennung(const int& value) { profil_kennung_ = value; }
+  void SetProfilKennung(int value) { profil_kennung_ = value; }
 
   /// Inner dimension chain.
   int GetMasskette_Innen() const { return mass_kette_innen_; }
-  void SetMassKette_Innen(const int& value) { mass_kette_innen_ = value; }
+  void SetMassKette_Innen(int value) { mass_kette_innen_ = value; }
 
   /// Outer dimension chain.
   int GetMasskette_Aussen() const { return mass_kette_aussen_; }
-  void SetMassKette_Aussen(const int& value) { mass_kette_aussen_ = value; }
+  void SetMassKette_Aussen(int value) { mass_kette_aussen_ = value; }
 
   /// Whether it matters for seals.
   int GetDichtungsRelevant() const { return dichtungs_relevant_; }
-  void SetDichtungsRelevant(const int& value) { dichtungs_relevant_ = value; }
+  void SetDichtungsRelevant(int value) { dichtungs_relevant_ = value; }
 
   /// The co-extruded seal.
   Z_ID GetAnextrudierteDichtung() const { return anextrudierte_dichtung_; }
-  void SetAnextrudierteDichtung(const Z_ID& value) { anextrudierte_dichtung_ = value; }
+  void SetAnextrudierteDichtung(Z_ID value) { anextrudierte_dichtung_ = value; }
 
   /// Profile width.
   double GetProfilBreite() const { return profil_breite_; }

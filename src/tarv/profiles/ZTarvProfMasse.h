@@ -163,15 +163,15 @@ class TARV_API Z_Tarv_ProfMasse : public tarv::Record<Z_Tarv_ProfMasse, 27> {
 
   /// Insert filling.
   bool GetEinsatzfuellung() const { return einsatzfuellung_; }
-  void SetEinsatzfuellung(const bool& value) { einsatzfuellung_ = value; }
+  void SetEinsatzfuellung(bool value) { einsatzfuellung_ = value; }
 
   /// Add-on filling 1.
   bool GetAufsatzfuellung1() const { return aufsatzfuellung1_; }
-  void SetAufsatzfuellung1(const bool& value) { aufsatzfuellung1_ = value; }
+  void SetAufsatzfuellung1(bool value) { aufsatzfuellung1_ = value; }
 
   /// Add-on filling 2.
   bool GetAufsatzfuellung2() const { return aufsatzfuellung2_; }
-  void SetAufsatzfuellung2(const bool& value) { aufsatzfuellung2_ = value; }
+  void SetAufsatzfuellung2(bool value) { aufsatzfuellung2_ = value; }
 
   /// Shares the handle, unpacks, and marks nothing as changed.
   void SetDataFromArchive(const Z_RefBasis_SC<Z_Archive>& masse_archiv);
