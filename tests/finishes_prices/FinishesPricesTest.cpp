@@ -172,6 +172,18 @@ TEST(ProfAusfuehrungGruppenTab, HasNoBarsWithoutABlob) {
   EXPECT_EQ(row.GetOptimierteKalkulation(), 1);
 }
 
+// Unlike the palette's flags, a blob of version 2 must hold the calculation flag: one that ends before it is
+// damaged, not old.
+TEST(ProfAusfuehrungGruppenTab, RefusesABlobThatEndsBeforeTheCalculationFlag) {
+  Messages messages;
+  Z_Tarv_ProfAusfuehrungGruppenTab row;
+  row.SetOptimierteKalkulation(1);
+  const Blob cut = Bytes().U8(2).List(1).U8(1).F64(6000).I32(1).Text("").ToBlob();
+  EXPECT_FALSE(row.FromExchangeItem(Item().With("arcblob", X_Blob(cut)), nullptr));
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("damaged")));
+  EXPECT_EQ(row.GetOptimierteKalkulation(), 1);
+}
+
 TEST(ProfAusfuehrungGruppenTab, CallsOnlyTheOldEmptyBlobEmpty) {
   Z_Tarv_ProfAusfuehrungGruppenTab row;
   EXPECT_TRUE(row.IsNullOrEmptyArchive());
