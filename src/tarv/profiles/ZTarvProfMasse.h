@@ -4,6 +4,9 @@
 #include "tarv/profiles/ZTarvBaugruppenAufloesung.h"
 
 /// The measures and technical values of one profile, and the assembly that it is built from.
+///
+/// `StoreToArchive` writes the blob as it was last packed; call `GetArchiveSize` first, or changes to the
+/// assembly profiles, deductions and filling flags since then are not written.
 class TARV_API Z_Tarv_ProfMasse : public tarv::Record<Z_Tarv_ProfMasse, 27> {
  public:
   using Record::Record;
