@@ -55,6 +55,24 @@ TEST(ProfVstAufbau, UnpacksEachBlobIntoItsOwnListWhateverItsVersion) {
   EXPECT_EQ(Bytes(*record.GetProfVstAufbau()), Bytes().U8(1).List(0));
 }
 
+TEST(ProfVstAufbau, StoresWhatWasLastPackedAndKeepsTheBlobsThatAnArchiveLacks) {
+  const std::int64_t none = kNoEntry.ToInt64();
+  Z_Archive unpacked;
+  Z_Tarv_ProfVstAufbau().StoreToArchive(unpacked, nullptr);
+  EXPECT_EQ(Bytes(unpacked), Bytes().U8(1).I64(0).I64(none).I64(none).Text("").Bool(false).Bool(false));
+
+  Z_Tarv_ProfVstAufbau record;
+  AddRow(*record.GetVstTabellenZeileListe()).SetLangbezeichnung(L"kept");
+  AddRow(*record.GetVstAufbauEntryListe()).SetAufbauNr(5);
+  Stored(record);
+  record.GetVstTabellenZeileListe()->RemoveAll();
+  record.GetVstAufbauEntryListe()->RemoveAll();
+  ASSERT_TRUE(Loads(record, Bytes(unpacked)));
+  EXPECT_THAT(Column(*record.GetVstTabellenZeileListe(), &TableRow::GetLangbezeichnung),
+              ElementsAre(L"kept"));
+  EXPECT_THAT(Column(*record.GetVstAufbauEntryListe(), &Entry::GetAufbauNr), ElementsAre(5));
+}
+
 TEST(ProfVstAufbauEntry, ComparesItsNumbersWithATolerance) {
   const struct {
     double own, other;

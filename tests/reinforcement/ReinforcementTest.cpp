@@ -38,6 +38,41 @@ TEST(Reinforcement, ListsAndMapsKnowTheirVersions) {
   EXPECT_THAT(ReportsOnVersion<Z_TarvMapVSTHoBrZuordnung>(2), Names("23", "ZTarvMapVSTHoBrZuordnung"));
 }
 
+/// The report of a version of `class_name` that is newer than the range `oldest` to `newest`.
+auto NewerVersion(const std::string& class_name, const std::string& file, int oldest, int newest) {
+  return ElementsAre(HasSubstr(class_name + ": archive version " + std::to_string(newest + 1) +
+                               ", expected " + std::to_string(oldest) + " to " + std::to_string(newest) +
+                               " (" + file));
+}
+
+// Each is read as the newest version that it knows, so the reader takes every byte.
+TEST(Reinforcement, RowsAndListsReportANewerVersionAndReadOn) {
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_ProfVstProfil>(4),
+              NewerVersion("Z_Tarv_ProfVstProfil", "ZTarvProfVstProfil", 1, 3));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_ProfVstProfilListe>(2),
+              NewerVersion("Z_Tarv_ProfVstProfilListe", "ZTarvProfVstProfil", 1, 1));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_ProfVstAufbauEntry>(3),
+              NewerVersion("Z_Tarv_ProfVstAufbauEntry", "ZTarvProfVstAufbauEntry", 1, 2));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_ProfVstAufbauEntryListe>(2),
+              NewerVersion("Z_Tarv_ProfVstAufbauEntryListe", "ZTarvProfVstAufbauEntry", 1, 1));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_VstStaffelung>(3),
+              NewerVersion("Z_Tarv_VstStaffelung", "ZTarvVstStaffelung", 1, 2));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_ProfVstTabellenZeile>(3),
+              NewerVersion("Z_Tarv_ProfVstTabellenZeile", "ZTarvProfVstTabellenZeile", 1, 2));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_ProfVstTabellenZeileListe>(2),
+              NewerVersion("Z_Tarv_ProfVstTabellenZeileListe", "ZTarvProfVstTabellenZeile", 1, 1));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_WindlastLinien>(7),
+              NewerVersion("Z_Tarv_WindlastLinien", "ZTarvWindLastLinien", 1, 6));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_GlasdickenBegrenzung>(2),
+              NewerVersion("Z_Tarv_GlasdickenBegrenzung", "ZTarvGlasdickenBegrenzung", 1, 1));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_WindlastBerechnung>(3),
+              NewerVersion("Z_Tarv_WindlastBerechnung", "ZTarvWindLastBerechnung", 1, 2));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_WindlastBerechnungListe>(2),
+              NewerVersion("Z_Tarv_WindlastBerechnungListe", "ZTarvWindLastBerechnung", 0, 1));
+  EXPECT_THAT(ReportsOnVersion<Z_Tarv_HoeheBreiteZuordnung>(3),
+              NewerVersion("Z_Tarv_HoeheBreiteZuordnung", "ZTarvMapVSTHoBrZuordnung", 1, 2));
+}
+
 TEST(WindlastLinien, StoresAndLoadsAnUnknownStageAsZero) {
   const auto with_stage = [](int stage) {
     Bytes bytes = Bytes().U8(6).Text("").I32(0).Text("").I32(0).I32(0).I32(0);
@@ -85,6 +120,28 @@ TEST(ProfFormelVst, ReachesItsNamedSlotsByNumber) {
               testing::Each(L"formula"));
   EXPECT_THAT((std::array{formulas.GetInnAuskRast(), formulas.GetRastValues(1)}), testing::Each(50));
   EXPECT_THAT((std::array{formulas.GetAusHauptkZuschn(), formulas.GetZuschnValues(4)}), testing::Each(3));
+}
+
+TEST(FluegelVstDiagramm, OpensItsGatesByTheInnerVersionAndReportsNone) {
+  for (const int version : {1, 2, 3, 4, 100}) {
+    SCOPED_TRACE(version);
+    Bytes blob = Bytes().I32(version).List(1).Raw(Stored(Z_Tarv_WindlastLinien())).List(0);
+    if (version >= 2) blob.I64(-3).I32(3);
+    if (version >= 3) blob.I32(4).F64(4.5);
+    Z_Tarv_FluegelVstDiagramm diagram;
+    diagram.SetStulpprofilVstAufbauNr(9);
+    diagram.SetGlaslinienBerechnung(9);
+    diagram.SetMaxGlasGewicht(9);
+
+    Messages messages;
+    diagram.SetDataFromArchive(blob.ToBlob());
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    EXPECT_EQ(diagram.GetWindLastLinienListe()->Anzahl(), 1);
+    EXPECT_EQ(diagram.GetStulpprofilVstAufbau(), version >= 2 ? Z_ID(-3) : kNoEntry);
+    EXPECT_EQ(diagram.GetStulpprofilVstAufbauNr(), version >= 2 ? 3 : 9);
+    EXPECT_EQ(diagram.GetGlaslinienBerechnung(), version >= 3 ? 4 : 0);
+    EXPECT_EQ(diagram.GetMaxGlasGewicht(), version >= 3 ? 4.5 : 0);
+  }
 }
 
 Blob OneGridEntry() { return Bytes().I32(1).I32(1).I32(6000).Text("V-60").ToBlob(); }
