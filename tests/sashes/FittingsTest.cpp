@@ -197,5 +197,21 @@ TEST(SerFlgZulBeschlag, UnpacksAGivenBlobOnlyWhenAsked) {
   EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
+TEST(SerFlgZulBeschlag, CopiesItsEntriesIntoTheListThatTheHostHolds) {
+  Z_Tarv_SerFlgZulBeschlag source, target;
+  AddRow(*AddRow(*source.GetParameterListe()).GetListeBedingungen()).SetWert(L"A");
+  source.GetArchiveSize(nullptr);
+  AddRow(*target.GetParameterListe()).SetVsttabelle(L"replaced");
+  const Z_Tarv_BeschlagEntryListe* held = target.GetParameterListe();
+
+  EXPECT_TRUE(source.CopyDataTo(&target));
+  EXPECT_EQ(target.GetParameterListe(), held);
+  EXPECT_EQ(target.GetDatenArchiv(), source.GetDatenArchiv());
+  ASSERT_EQ(held->Anzahl(), 1);
+  (*source.GetParameterListe())[0].GetListeBedingungen()->RemoveAll();
+  EXPECT_THAT(Column(*(*held)[0].GetListeBedingungen(), &Condition::GetWert), ElementsAre(L"A"));
+  EXPECT_TRUE(target.GetBitSet().none());
+}
+
 }  // namespace
 }  // namespace tarv::test
