@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "support/Testing.h"
 #include "tarv/rebates_glazing/ZTarvFalzkzFlgFalzMass.h"
 #include "tarv/rebates_glazing/ZTarvVGlasTab.h"
@@ -23,13 +25,42 @@ TEST(FalzkzFlgFalzMass, UnpacksAnyBlobVersionAndListVersion0) {
   EXPECT_EQ(corrections.Anzahl(), 0);
 }
 
-TEST(FalzkzFlgFalzMass, Version1LeavesTheCorrectionsAlone) {
-  Bytes bytes = Bytes().U8(1).I64(1).I64(2).I64(3);
-  for (int measure = 0; measure < 8; ++measure) bytes.F64(measure);
+/// A measure record up to the place of its blob, in the version given.
+Bytes SashRebate(int version, std::int64_t id = 1, std::int64_t references = 2) {
+  Bytes bytes = Bytes().U8(version).I64(id).I64(references).I64(references);
+  for (int measure = 0; measure < 8; ++measure) bytes.F64(0);
+  return bytes.Text("").I32(0).Text("");
+}
+
+TEST(FalzkzFlgFalzMass, PacksAnEmptyListToo) {
   Z_Tarv_FalzkzFlgFalzMass measures;
-  AddRow(*measures.GetFalzkzFluegelEinstandKorrekturenListe());
-  ASSERT_TRUE(Loads(measures, bytes.Text("").I32(0).Text("")));
-  EXPECT_EQ(measures.GetFalzkzFluegelEinstandKorrekturenListe()->Anzahl(), 1);
+  const Bytes empty = Bytes().U8(1).List(0);
+  EXPECT_EQ(Stored(measures), SashRebate(2, 0, kNoEntry.ToInt64()).BlobField(empty));
+  EXPECT_EQ(Bytes(*measures.GetArcBlob().GetValue()), empty);
+}
+
+TEST(FalzkzFlgFalzMass, UnpacksTheBlobThatItHoldsFromVersion2On) {
+  const struct {
+    Bytes archive;
+    std::vector<double> corrections;
+  } kCases[] = {
+      {SashRebate(1), {900, 1200}},  // Neither blob nor list is touched.
+      {SashRebate(0), {900, 1200}},
+      {SashRebate(2).Bool(false), {900}},  // The held blob comes back.
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(&each - kCases);
+    Messages messages;
+    Z_Tarv_FalzkzFlgFalzMass measures;
+    auto& corrections = *measures.GetFalzkzFluegelEinstandKorrekturenListe();
+    AddRow(corrections).SetBisFeldMass(900);
+    measures.SetBlobWerte();
+    const Blob held = measures.GetArcBlob().GetValue();
+    AddRow(corrections).SetBisFeldMass(1200);
+    ASSERT_TRUE(Loads(measures, each.archive));
+    EXPECT_EQ(measures.GetArcBlob().GetValue(), held);
+    EXPECT_EQ(Column(corrections, &Correction::GetBisFeldMass), each.corrections);
+  }
 }
 
 TEST(FalzkzFlgFalzMass, EmptiedCorrectionsDoNotComeBack) {
@@ -40,6 +71,22 @@ TEST(FalzkzFlgFalzMass, EmptiedCorrectionsDoNotComeBack) {
   EXPECT_TRUE(measures.GetArcBlob().IsNull());
   measures.GetBlobWerte();
   EXPECT_EQ(measures.GetFalzkzFluegelEinstandKorrekturenListe()->Anzahl(), 0);
+}
+
+TEST(FalzkzFluegelEinstandKorrekturen, ComparesExactlyAndByPosition) {
+  Z_Tarv_FalzkzFluegelEinstandKorrekturenListe longer, shorter;
+  for (const double measure : {1.5, 2.5}) AddRow(longer).SetKorrekturMass(measure);
+  AddRow(shorter).SetKorrekturMass(1.5);
+  EXPECT_FALSE(shorter.IsEqual(&longer));
+  EXPECT_FALSE(longer.IsEqual(nullptr));
+
+  const std::unique_ptr<Z_Tarv_FalzkzFluegelEinstandKorrekturenListe> copy(longer.CreateCopy());
+  EXPECT_TRUE(longer.IsEqual(copy.get()));
+  (*copy)[1].SetKorrekturMass(std::nextafter(2.5, 3.0));
+  EXPECT_FALSE(longer.IsEqual(copy.get()));
+  (*copy)[1].SetKorrekturMass(2.5);
+  (*copy)[0].SetBisFeldMass(std::nan(""));
+  EXPECT_FALSE(copy->IsEqual(copy.get()));
 }
 
 TEST(GlazingHeaders, TakePrintTextsWithoutMarkingThem) {

@@ -62,6 +62,15 @@ TEST(UfProfilkombination, HandsOnABlobThatItHasNotUnpacked) {
   EXPECT_TRUE(record.GetBitSet().none());
 }
 
+TEST(UfProfilkombination, PacksSevenEmptyListsToo) {
+  Combination record;
+  EXPECT_TRUE(record.GetUfProfilArchiv().IsNull());
+  record.GetArchiveSize(nullptr);
+  Bytes empty = Bytes().U8(1);
+  for (int list = 0; list < 7; ++list) empty.List(0);
+  EXPECT_EQ(Bytes(*record.GetUfProfilArchiv()), empty);
+}
+
 TEST(UfProfilkombination, EmptiesItsLists) {
   Combination record;
   record.SetDataFromArchive(BlobWithEntry(1));
@@ -140,8 +149,13 @@ TEST(UfProfilkombinationProfile, ComparesKeyAndNumberButNotTheIdentifier) {
 TEST(UfProfilkombinationProfile, MovesOnePlace) {
   Entries list;
   for (const int number : {1, 2, 3}) AddRow(list).SetVstAufbauNr(number);
+  for (const int outside : {-1, 3}) {
+    EXPECT_FALSE(list.MoveElement(outside, true));
+    EXPECT_FALSE(list.MoveElement(outside, false));
+  }
   EXPECT_FALSE(list.CanMove(0, true));
   EXPECT_FALSE(list.MoveElement(2, false));
+  EXPECT_THAT(Column(list, &Entry::GetVstAufbauNr), ElementsAre(1, 2, 3));
   EXPECT_TRUE(list.MoveElement(1, true));
   EXPECT_TRUE(list.MoveElement(1, false));
   EXPECT_THAT(Column(list, &Entry::GetVstAufbauNr), ElementsAre(2, 3, 1));
