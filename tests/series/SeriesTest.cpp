@@ -65,11 +65,15 @@ TEST(SerienAllg, TakesTheSortBlobFirstAndWithoutOneResetsOnlyTheNumbers) {
   EXPECT_EQ(series.GetDruckTextArchiv(), texts);
   EXPECT_TRUE(series.GetBitSet().none());
 
-  series.SetDataFromArchive(Blob(), texts);
-  EXPECT_FALSE(series.HasSortierung(4));
-  EXPECT_EQ(series.GetDoUfProfilKombi(), 0);
-  EXPECT_EQ(series.GetSortstring(4), L"Farbe");
-  EXPECT_EQ(series.GetRangfolge(4, L"rot"), L"3");
+  // Without a blob, or with one of the first version, the texts and ranks stay.
+  for (const Blob& blob : {Blob(), Bytes().U8(1).ToBlob()}) {
+    series.SetDataFromArchive(source.GetSortierungArchiv(), texts);
+    series.SetDataFromArchive(blob, texts);
+    EXPECT_FALSE(series.HasSortierung(4));
+    EXPECT_EQ(series.GetDoUfProfilKombi(), 0);
+    EXPECT_EQ(series.GetSortstring(4), L"Farbe");
+    EXPECT_EQ(series.GetRangfolge(4, L"rot"), L"3");
+  }
 }
 
 TEST(MapSortAusfTab, AddsFromAnArchiveOfAnyVersion) {
