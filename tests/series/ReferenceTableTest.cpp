@@ -87,9 +87,9 @@ TEST(VerweistabelleRollladen, TwoWayMergeOverwritesAndAppendsByMaker) {
   EXPECT_TRUE(list->DoMerge(ignored_base.get(), source.get(), false));
   EXPECT_EQ(Stored(*list), Stored(*ListOf({{L"A", L"1"}, {L"B", L"3"}, {L"a", L"4"}})));
 
-  // Into itself: the first row of a maker takes the texts of the last.
+  // Merged into itself, a list stays as it is.
   EXPECT_TRUE(source->DoMerge(nullptr, source.get(), false));
-  EXPECT_THAT(Column(*source, &Shutter::GetKasten), ElementsAre(L"4", L"3", L"4"));
+  EXPECT_THAT(Column(*source, &Shutter::GetKasten), ElementsAre(L"2", L"3", L"4"));
 }
 
 TEST(VerweistabelleRollladen, ThreeWayMergeKeepsWhatWasEditedHere) {

@@ -1,7 +1,5 @@
 #include "tarv/series/ZTarvVerweistabelleRollladen.h"
 
-#include <memory>
-
 #include "tarv/foundation/table/Describe.h"
 
 using namespace tarv;
@@ -38,10 +36,6 @@ bool Z_Tarv_VerweistabelleRollladenListe::DoMerge(const Z_Tarv_VerweistabelleRol
                                                   const Z_Tarv_VerweistabelleRollladenListe* source,
                                                   bool three_way) {
   if (source == nullptr || (three_way && base == nullptr)) return false;
-  // A list merged into itself reads its rows as they stood before, so the first of two rows of one maker
-  // takes the texts of the second.
-  const std::unique_ptr<Z_Tarv_VerweistabelleRollladenListe> before(source == this ? CreateCopy() : nullptr);
-  if (before != nullptr) source = before.get();
   source->MergeByKeyInto(*this, three_way ? base : nullptr, [](const auto& list, const Element& row) {
     return list.GetElementByHersteller(row.GetHersteller());
   });

@@ -42,9 +42,8 @@ class TARV_API Z_Tarv_VerweistabelleRollladenListe
   Z_Tarv_VerweistabelleRollladen* GetElementByHersteller(const Z_LStringW& hersteller) const;
 
   /// Merges `source` into this list by maker. Rows that this list lacks are appended and the others are
-  /// overwritten; with `three_way`, only those that still equal their row in `base`. Nothing is removed. A
-  /// maker that comes twice in `source` ends with the texts of its second row, also when `source` is this
-  /// list. False when a list that is needed is null.
+  /// overwritten; with `three_way`, only those that still equal their row in `base`. Nothing is removed.
+  /// False when a list that is needed is null.
   bool DoMerge(const Z_Tarv_VerweistabelleRollladenListe* base,
                const Z_Tarv_VerweistabelleRollladenListe* source, bool three_way);
 };
