@@ -164,8 +164,38 @@ TEST(VorbelegVst, ABlobThatIsSetCountsOnlyOnceItIsUnpacked) {
   target.SetVorbelegVstArchiv(source.GetVorbelegVstArchiv());
   EXPECT_EQ(target.GetBitSet(), 1u << 14);
   EXPECT_EQ(target.GetFaktorStulp(), 1);
+
+  // Storing without sizing first writes the blob as it was handed over; sizing packs the values held.
+  const auto factor_read_back = [](const Bytes& bytes) {
+    Z_Tarv_VorbelegVst read;
+    EXPECT_TRUE(Loads(read, bytes));
+    return read.GetFaktorStulp();
+  };
+  Z_Archive unsized;
+  target.StoreToArchive(unsized, nullptr);
+  EXPECT_EQ(factor_read_back(Bytes(unsized)), 2.5);
+  Z_Tarv_VorbelegVst sized;
+  sized.SetVorbelegVstArchiv(source.GetVorbelegVstArchiv());
+  EXPECT_EQ(factor_read_back(Stored(sized)), 1);
+
   target.GetListenFromBlob();
   EXPECT_EQ(target.GetFaktorStulp(), 2.5);
+}
+
+TEST(VorbelegSonst, AnImportWithoutItsBlobUnpacksTheBlobHeld) {
+  Z_Tarv_VorbelegSonst defaults;
+  defaults.SetProfilstarkecheck(true);
+  ASSERT_TRUE(defaults.FromExchangeItem(Item(), nullptr));
+  EXPECT_FALSE(defaults.GetProfilstarkecheck());
+
+  defaults.SetProfilstarkecheck(true);
+  defaults.SetzeBlobWerte();
+  defaults.SetProfilstarkecheck(false);
+  defaults.SetMeldungDichtungsvariante(true);
+  ASSERT_TRUE(defaults.FromExchangeItem(Item().With("flag3", X_Int32(4)), nullptr));
+  EXPECT_TRUE(defaults.GetProfilstarkecheck());
+  EXPECT_FALSE(defaults.GetMeldungDichtungsvariante());
+  EXPECT_EQ(defaults.GetFlgEinstKorrEbene(), 4);
 }
 
 }  // namespace

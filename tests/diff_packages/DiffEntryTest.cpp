@@ -61,22 +61,34 @@ TEST(DiffEntry, SharesItsStatesWithACopyAndNeverLoadsIntoThem) {
 }
 
 TEST(DiffEntry, ReadsVersion1WithNoFieldExcluded) {
-  Bytes bytes = Bytes().U8(1).I64(1).I32(12).Text("").Text("").Text("").Text("").Text("").Text("");
-  bytes.I32(0).I32(0).I32(0).I64(2).I32(0).I32(0);
-  bytes.I32(3).I32(1).I32(0).I32(1).I32(1).I32(4);
-  bytes.I32(1).Text("base").I32(1).Text("current").I32(1).Text("target");
+  // Version 0 is reported, and read as version 1.
+  for (const int version : {1, 0}) {
+    SCOPED_TRACE(version);
+    Bytes bytes = Bytes().U8(version).I64(1).I32(12).Text("").Text("").Text("").Text("").Text("").Text("");
+    bytes.I32(0).I32(0).I32(0).I64(2).I32(0).I32(0);
+    bytes.I32(3).I32(1).I32(0).I32(1).I32(1).I32(4);
+    bytes.I32(1).Text("base").I32(1).Text("current").I32(1).Text("target");
 
-  Z_Tarv_DiffEntry entry;
-  entry.SetExcludeFlags({1, 1});
-  entry.SetDetailDataActions({2});
-  ASSERT_TRUE(Loads(entry, bytes));
-  EXPECT_EQ(entry.GetCurrentDiffFlags(), (Z_Int32_Array{1, 0, 1}));
-  EXPECT_EQ(entry.GetTargetDiffFlags(), Z_Int32_Array{4});
-  EXPECT_EQ(entry.GetExcludeDiffFlags(), (Z_Int32_Array{0, 0, 0}));
-  EXPECT_EQ(entry.GetBaseRefKeys(), Z_String_Array{L"base"});
-  EXPECT_EQ(entry.GetCurrentRefKeys(), Z_String_Array{L"current"});
-  EXPECT_EQ(entry.GetTargetRefKeys(), Z_String_Array{L"target"});
-  EXPECT_EQ(entry.GetDetailDataActions().Anzahl(), 0);
+    Messages messages;
+    Z_Tarv_DiffEntry entry;
+    entry.SetKeyPath6(L"kept?");
+    entry.SetExcludeFlags({1, 1});
+    entry.SetDetailDataActions({2});
+    entry.SetBlockedBy3(5);
+    entry.SetRenamedItem(true);
+    ASSERT_TRUE(Loads(entry, bytes));
+    EXPECT_EQ(entry.GetKeyPath6(), L"");
+    EXPECT_EQ(entry.GetCurrentDiffFlags(), (Z_Int32_Array{1, 0, 1}));
+    EXPECT_EQ(entry.GetTargetDiffFlags(), Z_Int32_Array{4});
+    EXPECT_EQ(entry.GetExcludeDiffFlags(), (Z_Int32_Array{0, 0, 0}));
+    EXPECT_EQ(entry.GetBaseRefKeys(), Z_String_Array{L"base"});
+    EXPECT_EQ(entry.GetCurrentRefKeys(), Z_String_Array{L"current"});
+    EXPECT_EQ(entry.GetTargetRefKeys(), Z_String_Array{L"target"});
+    EXPECT_EQ(entry.GetDetailDataActions().Anzahl(), 0);
+    EXPECT_EQ(entry.IsBlockedBy3(), 0);
+    EXPECT_FALSE(entry.IsRenamedItem());
+    EXPECT_THAT(messages.Take(), SizeIs(version == 0 ? 1 : 0));
+  }
 }
 
 /// The rows `first` to `last` of a package of five, each with its position as class number.
@@ -105,8 +117,11 @@ TEST(DiffEntryListe, LoadsPageByPage) {
   stray->GetItem(L"liste")->GetExchangeItemSequence()->AddItem(new Z_ExchangeValue("stray", X_Int32(1)));
   EXPECT_FALSE(list.AddFromExchangeItem(stray, nullptr));
   EXPECT_FALSE(list.AddFromExchangeItem(nullptr, nullptr));
+  EXPECT_FALSE(list.AddFromExchangeItem(Page(-1, 0), nullptr));
   EXPECT_THAT(messages.Take(),
-              ElementsAre("Tarv_DiffEntry-Class invalid!", "Tarv_DiffEntryListe-ExchangeClass invalid!"));
+              ElementsAre("Tarv_DiffEntry-Class invalid!", "Tarv_DiffEntryListe-ExchangeClass invalid!",
+                          "Z_Tarv_DiffEntryListe: startidx -1 is invalid!"));
+  EXPECT_THAT(Column(list, &Z_Tarv_DiffEntry::GetClassNr), ElementsAre(0, 1, 2, 3, 4));
 }
 
 }  // namespace

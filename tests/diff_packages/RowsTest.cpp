@@ -162,6 +162,35 @@ TEST(DiffRows, TakeTheirConstructorArgumentsInOrder) {
               FieldsAre(12, L"item", L"key", L"ref"));
 }
 
+/// Loads `bytes` into a new `List`, and answers the class names of the version reports.
+template <class List>
+std::vector<std::string> VersionReports(const Bytes& bytes, List& list) {
+  Messages messages;
+  EXPECT_TRUE(Loads(list, bytes));
+  std::vector<std::string> names;
+  for (const std::string& message : messages.Take()) names.push_back(message.substr(0, message.find(':')));
+  return names;
+}
+
+TEST(DiffArchivedRowLists, ReportUnknownVersionsAndReadOn) {
+  Z_TarvDiffImportVorgabeRowListe presets;
+  EXPECT_THAT(
+      VersionReports(Bytes().U8(2).I32(2).U8(0).I32(12).Text("a").I32(1).U8(1).I32(13).Text("b").I32(3),
+                     presets),
+      ElementsAre("Z_TarvDiffImportVorgabeRowListe", "Z_TarvDiffImportVorgabeRow"));
+  EXPECT_THAT(Column(presets, &Z_TarvDiffImportVorgabeRow::GetClassNr), ElementsAre(12, 13));
+  EXPECT_THAT(Column(presets, &Z_TarvDiffImportVorgabeRow::GetImportVorgabe), ElementsAre(1, 0));
+  EXPECT_THAT(Column(presets, &Z_TarvDiffImportVorgabeRow::GetRowIdx), ElementsAre(-1, -1));
+
+  Z_TarvDiffVorlageBezugListe templates;
+  EXPECT_THAT(VersionReports(Bytes().U8(2).I32(1).U8(2).Text("T").I32(1).I64(5).I32(1).Text("A"), templates),
+              ElementsAre("Z_TarvDiffVorlageBezugListe", "Z_TarvDiffVorlageBezug"));
+  ASSERT_EQ(templates.Anzahl(), 1);
+  EXPECT_EQ(templates[0].GetVorlageBezugIDs(), Z_Zid_Array{Z_ID(5)});
+  EXPECT_THAT(VersionReports(Bytes().U8(1).I32(-1), templates), IsEmpty());
+  EXPECT_EQ(templates.Anzahl(), 0);
+}
+
 TEST(DiffImportVorgabeRowListe, FindsTheFirstRowOfAClass) {
   Z_TarvDiffImportVorgabeRowListe list;
   list.AddTail(nullptr);
