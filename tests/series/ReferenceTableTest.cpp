@@ -56,6 +56,28 @@ TEST(SerVerweisTab, HoldsJustTheRowsOfItsBlobAfterUnpacking) {
   EXPECT_TRUE(table.GetBitSet().none());
 }
 
+TEST(SerVerweisTab, StoresTheRowsOfItsLastPacking) {
+  Z_Archive fresh;
+  Z_Tarv_SerVerweisTab().StoreToArchive(fresh, nullptr);
+  const Bytes without_blob(fresh);
+  const Bytes with_maker_a =
+      without_blob.First(without_blob.Size() - 1)
+          .Raw(Bytes().BlobField(Bytes().U8(1).List(1).U8(4).Text("A").Text("").Text("").Text("")));
+
+  Z_Tarv_SerVerweisTab table;
+  AddRow(*table.GetVerweistabelleRollladenListe()).SetHersteller(L"A");
+  const auto store = [&] {
+    Z_Archive archive;
+    table.StoreToArchive(archive, nullptr);
+    return Bytes(archive);
+  };
+  EXPECT_EQ(store(), without_blob);
+  EXPECT_EQ(table.GetArchiveSize(nullptr), with_maker_a.Size());
+  EXPECT_EQ(store(), with_maker_a);
+  AddRow(*table.GetVerweistabelleRollladenListe()).SetHersteller(L"B");
+  EXPECT_EQ(store(), with_maker_a);
+}
+
 TEST(VerweistabelleRollladen, ComparesCodesOfFourCharacters) {
   const struct {
     const wchar_t *own, *other;
@@ -73,11 +95,21 @@ TEST(VerweistabelleRollladen, ComparesCodesOfFourCharacters) {
   }
 }
 
-TEST(VerweistabelleRollladen, ReportsTheFirstVersionAndReadsOn) {
+TEST(VerweistabelleRollladen, ReportsUnknownVersionsAndReadsOn) {
   Messages messages;
-  Shutter row;
-  EXPECT_TRUE(Loads(row, Bytes().U8(1).Text("M").Text("1").Text("2").Text("3")));
-  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("ZTarvVerweistabelleRollladen")));
+  for (const int version : {1, 5}) {
+    Shutter row;
+    EXPECT_TRUE(Loads(row, Bytes().U8(version).Text("M").Text("1").Text("2").Text("3")));
+    EXPECT_EQ(row.GetKastenBlende(), L"3");
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(AllOf(HasSubstr("Z_Tarv_VerweistabelleRollladen:"), HasSubstr("2 to 4"),
+                                  HasSubstr("ZTarvVerweistabelleRollladen"))));
+  }
+  Shutters list;
+  EXPECT_TRUE(Loads(list, Bytes().U8(2).I32(1).U8(4).Text("M").Text("1").Text("2").Text("3")));
+  EXPECT_EQ(list.Anzahl(), 1);
+  EXPECT_THAT(messages.Take(),
+              ElementsAre(AllOf(HasSubstr("Z_Tarv_VerweistabelleRollladenListe:"), HasSubstr("1 to 1"))));
 }
 
 TEST(VerweistabelleRollladen, TwoWayMergeOverwritesAndAppendsByMaker) {

@@ -117,6 +117,20 @@ TEST(SerBldRahmenaufbau, TellsItsTwoFlagsApartOnlyWhenAnItemHasTwo) {
   }
 }
 
+TEST(SerBldRahmenaufbau, ReadsItsCouplingFlagFromVersion2On) {
+  Messages messages;
+  for (const int version : {0, 1, 2, 3}) {
+    Bytes archive = Bytes().U8(version).I64(5).I64(1).I64(2).I64(3).I32(4).I32(5).I64(6).I32(7);
+    archive.Text("lu").Text("ro").I32(1);
+    if (version >= 2) archive.I32(9);
+    Z_Tarv_SerBldRahmenaufbau row;
+    row.SetFlag_Kopplung(3);
+    EXPECT_TRUE(Loads(row, archive.Text("date"))) << version;
+    EXPECT_EQ(row.GetFlag_Kopplung(), version >= 2 ? 9 : 3) << version;
+    EXPECT_THAT(messages.Take(), SizeIs(version == 1 || version == 2 ? 0 : 1)) << version;
+  }
+}
+
 TEST(SerBldKaempfer, TakesAnArrayOfAnyLength) {
   Z_Tarv_SerBldKaempfer transom;
   transom.SetPfost2RiegroAlt(L"old");
