@@ -176,6 +176,56 @@ TEST(FittingEntries, NormaliseTheirCodesOnlyWhenLoading) {
   }
 }
 
+TEST(FittingArchives, ReportAnUnknownVersionAndReadOnByTheNearestKnownOne) {
+  Messages messages;
+  const auto report = [](const char* class_name, int found, int newest) {
+    return std::string(class_name) + ": archive version " + std::to_string(found) + ", expected 1 to " +
+           std::to_string(newest) + " (ZTarvFlgBeschlagEntry, line ";
+  };
+  const struct {
+    Bytes bytes;
+    std::int64_t variant;
+    int diagram, reinforcement;
+  } kEntries[] = {
+      {Bytes().U8(0).Text("T").I32(1).List(0), 3, 0, 0},
+      {Bytes().U8(5).Text("T").I32(1).List(0).I64(9).I32(7).I32(1), 9, 7, 1},
+  };
+  for (const auto& [bytes, variant, diagram, reinforcement] : kEntries) {
+    Entry entry;
+    entry.SetVstvariante(Z_ID(3));
+    entry.SetFlgGroessenDiagramm(4);
+    entry.SetPlusVerstaerkenNachBeschlag(1);
+    ASSERT_TRUE(Loads(entry, bytes));
+    EXPECT_EQ(entry.GetVsttabelle(), L"T");
+    EXPECT_EQ(entry.GetVstvariante(), Z_ID(variant));
+    EXPECT_EQ(entry.GetFlgGroessenDiagramm(), diagram);
+    EXPECT_EQ(entry.GetPlusVerstaerkenNachBeschlag(), reinforcement);
+  }
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr(report("Z_Tarv_BeschlagEntry", 0, 4)),
+                                           HasSubstr(report("Z_Tarv_BeschlagEntry", 5, 4))));
+
+  const Bytes texts = Bytes().Text("a").Text("b");
+  for (const auto& [version, code, kennung] : {std::tuple{0, Bytes(), 6}, std::tuple{3, Bytes().I32(8), 8}}) {
+    Condition condition;
+    condition.SetAttributKennung(6);
+    ASSERT_TRUE(Loads(condition, Bytes().U8(version).Raw(texts).Raw(code).Raw(texts)));
+    EXPECT_EQ(condition.GetAttributKennung(), kennung);
+    EXPECT_EQ(condition.GetWert(), L"b");
+  }
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr(report("Z_Tarv_BeschlagBedingung", 0, 2)),
+                                           HasSubstr(report("Z_Tarv_BeschlagBedingung", 3, 2))));
+
+  Conditions conditions("PQ");
+  ASSERT_TRUE(Loads(conditions, Bytes().U8(2).I32(1).U8(2).Text("").Text("").I32(0).Text("").Text("R")));
+  EXPECT_EQ(conditions.Letters(), "R");
+  Z_Tarv_BeschlagEntryListe entries;
+  AddRow(entries);
+  ASSERT_TRUE(Loads(entries, Bytes().U8(0).I32(-1)));
+  EXPECT_EQ(entries.Anzahl(), 0);
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr(report("Z_Tarv_BeschlagBedingungListe", 2, 1)),
+                                           HasSubstr(report("Z_Tarv_BeschlagEntryListe", 0, 1))));
+}
+
 TEST(SerFlgZulBeschlag, UnpacksAGivenBlobOnlyWhenAsked) {
   Messages messages;
   const Blob one_entry = Bytes().U8(9).List(1).U8(1).Text("Stahl").I32(1).List(0).ToBlob();

@@ -28,18 +28,22 @@ TEST(SerFlg, TakesDataBlobThenPrintTextThenPermittedProfiles) {
 }
 
 TEST(SerFlg, UnpackingEmptiesTheListsThatTheBlobLacksAndKeepsTheNumbers) {
+  Messages messages;
   const Bytes lists = Bytes().I32(0).I32(0).I32(1).I64(5);
   const struct {
     Blob blob;
-    double u_value;
+    double u_value, angle;
     int diagrams, filters;
   } kCases[] = {
-      {Blob(), 9, 0, 0},
-      {Bytes().U8(1).F64(1).ToBlob(), 1, 0, 0},
-      {Bytes().U8(2).F64(2).Raw(lists).ToBlob(), 2, 1, 0},
-      {Bytes().U8(3).F64(3).Raw(lists).I32(1).I32(6).ToBlob(), 3, 1, 1},
+      {Blob(), 9, 30, 0, 0},
+      {Bytes().U8(0).F64(0.5).ToBlob(), 0.5, 30, 0, 0},
+      {Bytes().U8(1).F64(1).ToBlob(), 1, 30, 0, 0},
+      {Bytes().U8(2).F64(2).Raw(lists).ToBlob(), 2, 30, 1, 0},
+      {Bytes().U8(3).F64(3).Raw(lists).I32(1).I32(6).ToBlob(), 3, 30, 1, 1},
+      // Any later version is read as the latest known one, which adds the angle after the U-value.
+      {Bytes().U8(9).F64(4).F64(45).Raw(lists).I32(1).I32(6).ToBlob(), 4, 45, 1, 1},
   };
-  for (const auto& [blob, u_value, diagrams, filters] : kCases) {
+  for (const auto& [blob, u_value, angle, diagrams, filters] : kCases) {
     SCOPED_TRACE(u_value);
     Sash sash;
     sash.SetUFWert(9);
@@ -48,11 +52,13 @@ TEST(SerFlg, UnpackingEmptiesTheListsThatTheBlobLacksAndKeepsTheNumbers) {
     GiveDiagrams(sash, kOther, {1, 2}, {L"A", L"B"});
     ASSERT_TRUE(sash.FromExchangeItem(Item().With("arcblob", X_Blob(blob)), nullptr));
     EXPECT_EQ(sash.GetUFWert(), u_value);
-    EXPECT_EQ(sash.GetGehrungKleinsterWinkel(), 30);
+    EXPECT_EQ(sash.GetGehrungKleinsterWinkel(), angle);
     EXPECT_EQ(sash.GetFluegelGroessenDiagrammeSonstige().Anzahl(), diagrams);
     EXPECT_EQ(sash.GetFluegelSonstigeFilter().Anzahl(), filters);
     EXPECT_EQ(sash.GetFluegelGroessenDiagramme_SonstigeKeys().Anzahl(), 2);
   }
+  // The blob's own version is never reported.
+  EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 TEST(SerFlg, PacksEachBlobOnRequest) {
@@ -97,6 +103,45 @@ TEST(SerFlg, StoresItsBlobsAsTheyWereLastPacked) {
   ASSERT_TRUE(Loads(loaded, Stored(sash)));
   EXPECT_EQ(loaded.GetUFWert(), 2.5);
   EXPECT_FALSE(loaded.GetZulProfil(L"P1"));
+}
+
+TEST(SerFlg, ReadsTheKeyListsFromVersion2OnAndTheirFlagsFromVersion3On) {
+  Sash plain;
+  plain.SetKurzbezeichnung(L"K");
+  const Bytes whole = Stored(plain);
+  // Without the version byte, and without the three empty key lists and the three flags at the end.
+  const Bytes fields(whole.ToArchive().Bytes().subspan(1, whole.Size() - 16));
+  const Bytes keys = Bytes().I32(1).Text("A").I32(0).I32(1).Text("C");
+  const Bytes flags = Bytes().Bool(true).Bool(false).Bool(true);
+  const Bytes no_flags = Bytes().Bool(false).Bool(false).Bool(false);
+  const struct {
+    int version;
+    bool has_keys, has_flags, reported;
+  } kCases[] = {
+      {0, false, false, true}, {1, false, false, false}, {2, true, false, false},
+      {3, true, true, false},  {4, true, true, true},
+  };
+  for (const auto& [version, has_keys, has_flags, reported] : kCases) {
+    SCOPED_TRACE(version);
+    Messages messages;
+    Bytes bytes = Bytes().U8(version).Raw(fields);
+    if (has_keys) bytes.Raw(keys);
+    if (has_flags) bytes.Raw(flags);
+    Sash loaded;
+    ASSERT_TRUE(Loads(loaded, bytes));
+    EXPECT_EQ(loaded.GetKurzbezeichnung(), L"K");
+    EXPECT_EQ(loaded.GetFluegelGroessenDiagramme_StandardKeys(),
+              has_keys ? Z_String_Array{L"A"} : Z_String_Array{});
+    EXPECT_EQ(loaded.GetFluegelGroessenDiagramme_SonstigeKeys(),
+              has_keys ? Z_String_Array{L"C"} : Z_String_Array{});
+    const Bytes stored = Stored(loaded);
+    EXPECT_EQ(stored, stored.First(stored.Size() - 3).Raw(has_flags ? flags : no_flags));
+    if (reported) {
+      EXPECT_THAT(messages.Take(),
+                  ElementsAre(HasSubstr("Z_Tarv_SerFlg: archive version " + std::to_string(version) +
+                                        ", expected 1 to 3 (ZTarvSerFlg, line ")));
+    }
+  }
 }
 
 TEST(SashDiagrams, AnUnknownKindMeansStandardSashes) {
