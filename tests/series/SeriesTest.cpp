@@ -115,6 +115,14 @@ TEST(SerBldRahmenaufbau, TellsItsTwoFlagsApartOnlyWhenAnItemHasTwo) {
     EXPECT_EQ(row.GetVerwendung(), each.use) << &each - kCases;
     EXPECT_EQ(row.GetFlag_Kopplung(), each.coupling) << &each - kCases;
   }
+
+  // A child of that name that holds no value does not count.
+  Z_Tarv_SerBldRahmenaufbau row;
+  ASSERT_TRUE(row.FromExchangeItem(
+      Item().With(new Z_ExchangeItemSequence(L"flag")).With("flag", X_Int32(4)).With("flag", X_Int32(7)),
+      nullptr));
+  EXPECT_EQ(row.GetVerwendung(), 4);
+  EXPECT_EQ(row.GetFlag_Kopplung(), 7);
 }
 
 TEST(SerBldRahmenaufbau, ReadsItsCouplingFlagFromVersion2On) {

@@ -26,6 +26,8 @@ const Z_ExchangeItem* FindChildFor(const Z_ExchangeItemClass& item, std::span<co
     const Z_ExchangeItem* child = item.GetItemByIdx(i);
     if (child->Name() != name) continue;
     if (fields == 1) return child;
+    // Only values count towards the fields that share the name.
+    if (child->GetExchangeValue() == nullptr) continue;
     if (found == 0) first = child;
     if (found++ == fields_before) nth = child;
   }
