@@ -159,6 +159,43 @@ TEST(VstStaffelungListe, IsComparedAndCopiedByItsEntriesAlone) {
   EXPECT_FALSE(target.IsEqual(&source));
 }
 
+TEST(VstStaffelungListe, LoadingReplacesEveryEntryAndKeepsTheLastOfAKey) {
+  Z_Tarv_VstStaffelungListe map;
+  for (const int key : {1, 2, 3}) map.SetAt(key, Graduation(key * 100, key));
+  EXPECT_EQ(Stored(map).Size(), 44);
+
+  const Bytes twice = Bytes().U8(1).I32(2).I32(5).U8(1).I32(800).I32(1).I32(5).U8(2).I32(900).I32(2);
+  ASSERT_TRUE(Loads(map, twice));
+  Z_Tarv_VstStaffelung found = Graduation(0, 0);
+  ASSERT_TRUE(map.Lookup(5, found));
+  EXPECT_EQ(map.Anzahl(), 1);
+  EXPECT_EQ(found.GetMass(), 900);
+  EXPECT_EQ(found.GetVstAufbauNr(), 2);
+
+  ASSERT_TRUE(Loads(map, Bytes().U8(1).I32(-3)));
+  EXPECT_EQ(map.Anzahl(), 0);
+  EXPECT_FALSE(map.Lookup(5, found));
+  EXPECT_EQ(found.GetMass(), 900);
+}
+
+TEST(ProfVstTabellenZeile, CopiesIntoTheMapsThatItHolds) {
+  TableRow source, target;
+  source.GetBreitenStaffelungListe()->SetAt(3, Graduation(800, 1));
+  source.GetHoehenStaffelungListe()->SetAt(4, Graduation(1200, 2));
+  Z_Tarv_VstStaffelungListe* widths = target.GetBreitenStaffelungListe();
+  Z_Tarv_VstStaffelungListe* heights = target.GetHoehenStaffelungListe();
+  EXPECT_TRUE(target.CopyFrom(&source));
+  EXPECT_EQ(target.GetBreitenStaffelungListe(), widths);
+  EXPECT_EQ(target.GetHoehenStaffelungListe(), heights);
+  EXPECT_TRUE(widths->IsEqual(source.GetBreitenStaffelungListe()));
+  EXPECT_TRUE(heights->IsEqual(source.GetHoehenStaffelungListe()));
+
+  const std::unique_ptr<TableRow> copy(source.CreateCopy());
+  EXPECT_NE(copy->GetBreitenStaffelungListe(), source.GetBreitenStaffelungListe());
+  EXPECT_EQ(copy->GetBreitenStaffelungListe()->HashTableSize(), 10);
+  EXPECT_TRUE(copy->GetHoehenStaffelungListe()->IsEqual(source.GetHoehenStaffelungListe()));
+}
+
 TEST(ProfVstTabellenZeileListe, MatchesRowsByTheirKeysInAnyOrder) {
   TableRows a, b;
   AddTableRow(a, L"T", L"weiss").SetIdVstTabelle(Z_ID(-1));
@@ -215,6 +252,12 @@ TEST(ProfVstTabellenZeileListe, MergesByKeysSparingWhatDiffersFromTheReference) 
   AddTableRow(reference, L"T", L"a", L"own");
   EXPECT_FALSE(source.UpdateDataListEntries(nullptr, &reference, false, false));
   EXPECT_FALSE(source.UpdateDataListEntries(&target, nullptr, false, true));
+  TableRows same_keys;
+  AddTableRow(same_keys, L"T", L"a", L"first");
+  AddTableRow(same_keys, L"T", L"A", L"second");
+  EXPECT_TRUE(same_keys.UpdateDataListEntries(&same_keys, &same_keys, false, true));
+  EXPECT_TRUE(same_keys.UpdateDataListEntries(&same_keys, nullptr, false, false));
+  EXPECT_THAT(Column(same_keys, &TableRow::GetLangbezeichnung), ElementsAre(L"first", L"second"));
 
   EXPECT_TRUE(source.UpdateDataListEntries(&target, &reference, false, true));
   EXPECT_THAT(Column(target, &TableRow::GetLangbezeichnung),

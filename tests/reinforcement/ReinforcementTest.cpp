@@ -144,6 +144,52 @@ TEST(FluegelVstDiagramm, OpensItsGatesByTheInnerVersionAndReportsNone) {
   }
 }
 
+/// Copies `source`, whose list `list(record)` holds rows, into a record whose list holds others, and expects
+/// the target's own list object to hold copies of the source's rows afterwards.
+template <class R>
+void ExpectCopiedIntoItsOwnList(R& source, auto list) {
+  R target;
+  AddRow(*list(target));
+  AddRow(*list(target));
+  const auto* held = list(target);
+  ASSERT_TRUE(source.CopyDataTo(&target));
+  EXPECT_EQ(list(target), held);
+  ASSERT_EQ(held->Anzahl(), 1);
+  EXPECT_TRUE(held->IsEqual(list(source)));
+  EXPECT_NE(held->pElement(0), list(source)->pElement(0));
+}
+
+TEST(Reinforcement, CopiesIntoTheSubListsThatTheTargetHolds) {
+  Z_Tarv_ProfVstAufbau build_up;
+  Z_Tarv_ProfVstTabellenZeile& row = AddRow(*build_up.GetVstTabellenZeileListe());
+  row.SetVstTabelleKey(L"T");
+  row.SetVstVarianteKey(L"V");
+  AddRow(*build_up.GetVstAufbauEntryListe()).SetAufbauNr(4);
+  ExpectCopiedIntoItsOwnList(build_up, [](auto& record) { return record.GetVstTabellenZeileListe(); });
+  ExpectCopiedIntoItsOwnList(build_up, [](auto& record) { return record.GetVstAufbauEntryListe(); });
+
+  Z_Tarv_FluegelVstDiagramm diagram;
+  AddRow(*diagram.GetWindLastLinienListe()).SetKategorie(L"A");
+  AddRow(*diagram.GetGlasdickenBegrenzungListe()).SetGlasdicke(24);
+  ExpectCopiedIntoItsOwnList(diagram, [](auto& record) { return record.GetWindLastLinienListe(); });
+  ExpectCopiedIntoItsOwnList(diagram, [](auto& record) { return record.GetGlasdickenBegrenzungListe(); });
+
+  Z_Tarv_ProfFormelRaster grid;
+  AddRow(*grid.GetRaster()).SetMass(6000);
+  ExpectCopiedIntoItsOwnList(grid, [](auto& record) { return record.GetRaster(); });
+}
+
+TEST(FluegelVstDiagramm, PacksItsListsOverABlobThatWasSetAndNotUnpacked) {
+  Z_Tarv_FluegelVstDiagramm other;
+  AddRow(*other.GetWindLastLinienListe()).SetKategorie(L"other");
+  other.SetzeBlobWerte();
+  Z_Tarv_FluegelVstDiagramm diagram;
+  diagram.SetWindlasLinienArchiv(other.GetWindlasLinienArchive());
+  Stored(diagram);
+  EXPECT_EQ(Bytes(*diagram.GetWindlasLinienArchive()),
+            Bytes().I32(3).List(0).List(0).I64(kNoEntry.ToInt64()).I32(0).I32(0).F64(0));
+}
+
 Blob OneGridEntry() { return Bytes().I32(1).I32(1).I32(6000).Text("V-60").ToBlob(); }
 
 TEST(ProfFormelRaster, WithoutACountKeepsANullOrPendingBlob) {
@@ -160,6 +206,14 @@ TEST(ProfFormelRaster, WithoutACountKeepsANullOrPendingBlob) {
     grid.SetzeBlobWerte();
     EXPECT_EQ(Bytes(*grid.GetRasterArchiv()), Bytes().I32(1).I32(1).I32(0).Text(""));
   }
+}
+
+TEST(ProfFormelRaster, ExportsTheBlobItHoldsEvenANullOne) {
+  const Item item = Exported(Z_Tarv_ProfFormelRaster());
+  const Z_ExchangeValue* blob = item->GetItemValue(L"arcblob");
+  ASSERT_NE(blob, nullptr);
+  EXPECT_TRUE(blob->Holds<X_Blob>());
+  EXPECT_TRUE(blob->IsNull());
 }
 
 TEST(ProfFormelRaster, DoesNotBringDeletedEntriesBack) {
