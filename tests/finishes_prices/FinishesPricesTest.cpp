@@ -54,6 +54,37 @@ TEST(FinishesAndPrices, NormaliseTheirCodesOnEveryWayIn) {
                    {{-1, 7}, {0, 0}, {9, 9}, {10, 7}});
 }
 
+/// Storing writes the blob as it was last packed, and a record that was never packed has none. Only sizing
+/// and exporting pack.
+template <class R, class Edit>
+void ExpectStoresItsLastPacking(Edit edit) {
+  SCOPED_TRACE(R::StaticClassName().ToUtf8());
+  const auto stored_without_sizing = [](const R& record) {
+    Z_Archive archive;
+    record.StoreToArchive(archive, nullptr);
+    return Bytes(archive);
+  };
+  R record;
+  const Bytes never_packed = stored_without_sizing(record);
+  const Bytes packed = Stored(record);
+  // The blob comes last, so only its presence differs.
+  EXPECT_EQ(packed.First(never_packed.Size() - 1).Bool(false), never_packed);
+  edit(record);
+  EXPECT_EQ(stored_without_sizing(record), packed);
+  EXPECT_NE(Stored(record), packed);
+}
+
+TEST(FinishesAndPrices, StoreTheirBlobsAsLastPacked) {
+  ExpectStoresItsLastPacking<Z_Tarv_AusfPalTech>(
+      [](Z_Tarv_AusfPalTech& finish) { finish.SetTechnK_Innen(4, false); });
+  ExpectStoresItsLastPacking<Z_Tarv_MaterialPreise>(
+      [](Z_Tarv_MaterialPreise& price) { price.GetStaffelPreise().AddStaffelPreis(true, 1, Z_Currency()); });
+  ExpectStoresItsLastPacking<Z_Tarv_ProfAusfuehrungGruppenTab>(
+      [](Z_Tarv_ProfAusfuehrungGruppenTab& row) { row.SetOptimierteKalkulation(1); });
+  ExpectStoresItsLastPacking<Z_Tarv_Bestellnummer>(
+      [](Z_Tarv_Bestellnummer& pattern) { AddRow(*pattern.GetBestellSegmentListe()).SetVon(1); });
+}
+
 /// The side and code of every flag that is cleared.
 std::vector<std::pair<int, int>> Cleared(const Z_Tarv_AusfPalTech& finish) {
   std::vector<std::pair<int, int>> cleared;
@@ -96,6 +127,8 @@ TEST(AusfPalTech, TakesTheFlagsFirstAndKeepsThoseThatAShortBlobLacks) {
   finish.SetTechnK_Aussen(0, false);
   finish.SetTechnK_Aussen(2, false);
   finish.SetDatenArchiv(flags);
+  EXPECT_THAT(Cleared(finish), ElementsAre(std::pair(0, 0), std::pair(0, 2)));
+  finish.SetDataFromArchive(Blob(), texts);
   EXPECT_THAT(Cleared(finish), ElementsAre(std::pair(0, 0), std::pair(0, 2)));
   finish.SetDataFromArchive(flags, texts);
   EXPECT_THAT(Cleared(finish), ElementsAre(std::pair(0, 1), std::pair(0, 2)));
