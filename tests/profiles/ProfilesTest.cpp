@@ -12,6 +12,9 @@ namespace tarv::test {
 namespace {
 
 using Component = Z_Tarv_Baugruppen_Profil;
+using Components = Z_Tarv_Baugruppen_ProfilListe;
+using Joint = Z_Tarv_Baugruppen_EckVerb;
+using Joints = Z_Tarv_Baugruppen_EckVerbListe;
 
 TEST(ProfileAllg, NormalisesItsKindsInSetterAndImport) {
   const struct {
@@ -93,6 +96,22 @@ TEST(ProfMasse, KeepsItsListObjectUntilTheHostReplacesIt) {
   EXPECT_THAT(Column(*former, &Component::GetLage), ElementsAre(3));
 }
 
+TEST(ProfMasse, CopiesShareTheBlobUntilOneOfThemPacks) {
+  Z_Tarv_ProfMasse source, target;
+  AddRow(*source.GetBaugruppenProfileListe()).SetLage(1);
+  source.GetArchiveSize(nullptr);
+  const Z_Archive* packed = source.GetMasseArchiv().operator->();
+  ASSERT_TRUE(source.CopyDataTo(&target));
+  EXPECT_EQ(target.GetMasseArchiv().operator->(), packed);
+  EXPECT_TRUE(target.GetBitSet().none());
+
+  (*target.GetBaugruppenProfileListe())[0].SetLage(7);
+  target.GetArchiveSize(nullptr);
+  EXPECT_NE(target.GetMasseArchiv().operator->(), packed);
+  EXPECT_EQ(source.GetMasseArchiv().operator->(), packed);
+  EXPECT_THAT(Column(*source.GetBaugruppenProfileListe(), &Component::GetLage), ElementsAre(1));
+}
+
 TEST(Baugruppen, KeepsItsJointListUntilTheHostReplacesIt) {
   Component source, target;
   AddRow(*source.GetEckVerbListe()).SetWaagFormel(L"B/2");
@@ -132,6 +151,69 @@ TEST(Baugruppen, ComparesByKeysWithTolerance) {
     EXPECT_EQ(original.IsEqual(copy.get()), each.equal) << &each - kCases;
   }
   EXPECT_FALSE(original.IsEqual(nullptr));
+}
+
+/// Reads `bytes` into `object`, which must take all of them, and answers what was reported.
+template <class T>
+std::vector<std::string> ReportsOnReading(T&& object, const Bytes& bytes) {
+  Messages messages;
+  EXPECT_TRUE(Loads(object, bytes));
+  return messages.Take();
+}
+
+/// The archive of an empty `T`, but for its version byte.
+template <class T>
+Bytes EmptyOfVersion(int version) {
+  Z_Archive archive = Stored(T()).ToArchive();
+  archive.StoreUByte(version);
+  return Bytes(archive);
+}
+
+// Each is read as the newest version that it knows.
+TEST(Profiles, ReportANewerVersionAndReadOn) {
+  const struct {
+    std::vector<std::string> reports;
+    std::string expected;
+  } kCases[] = {
+      {ReportsOnReading(Joint(), EmptyOfVersion<Joint>(3)),
+       "Z_Tarv_Baugruppen_EckVerb: archive version 3, expected 1 to 2 (ZTarvBaugruppenAufloesung"},
+      {ReportsOnReading(Joints(), EmptyOfVersion<Joints>(2)),
+       "Z_Tarv_Baugruppen_EckVerbListe: archive version 2, expected 1 to 1 (ZTarvBaugruppenAufloesung"},
+      {ReportsOnReading(Component(), EmptyOfVersion<Component>(8)),
+       "Z_Tarv_Baugruppen_Profil: archive version 8, expected 1 to 7 (ZTarvBaugruppenAufloesung"},
+      {ReportsOnReading(Components(), EmptyOfVersion<Components>(2)),
+       "Z_Tarv_Baugruppen_ProfilListe: archive version 2, expected 1 to 1 (ZTarvBaugruppenAufloesung"},
+      {ReportsOnReading(Z_Tarv_ProfMasse(), EmptyOfVersion<Z_Tarv_ProfMasse>(4)),
+       "Z_Tarv_ProfMasse: archive version 4, expected 1 to 3 (ZTarvProfMasse"},
+      {ReportsOnReading(Z_Tarv_ProfMasseListe(), EmptyOfVersion<Z_Tarv_ProfMasseListe>(2)),
+       "Z_Tarv_ProfMasseListe: archive version 2, expected 1 to 1 (ZTarvProfMasse"},
+      {ReportsOnReading(Z_Tarv_ProfZulVw(), EmptyOfVersion<Z_Tarv_ProfZulVw>(2)),
+       "Z_Tarv_ProfZulVw: archive version 2, expected 1 to 1 (ZTarvProfZulVw"},
+      {ReportsOnReading(Z_Tarv_ProfZulVwListe(), EmptyOfVersion<Z_Tarv_ProfZulVwListe>(2)),
+       "Z_Tarv_ProfZulVwListe: archive version 2, expected 1 to 1 (ZTarvProfZulVw"},
+  };
+  for (const auto& [reports, expected] : kCases) EXPECT_THAT(reports, ElementsAre(HasSubstr(expected)));
+}
+
+TEST(Baugruppen, ReadsVersionZeroAsVersionOne) {
+  Joint joint;
+  joint.SetWaagFormel_SG(L"emptied");
+  Bytes plain = Bytes().U8(0);
+  for (const bool is_measure :
+       {false, false, false, true, true, false, false, false, false, true, true, false}) {
+    is_measure ? plain.F64(1.5) : plain.Text("t");
+  }
+  EXPECT_THAT(ReportsOnReading(joint, plain.Text("last")), SizeIs(1));
+  EXPECT_EQ(joint.GetSenkAbschnitt(), L"last");
+  EXPECT_EQ(joint.GetWaagFormel_SG(), L"");
+
+  Component component;
+  component.SetProfilKey(L"kept");
+  component.SetGedreht(true);
+  EXPECT_THAT(ReportsOnReading(component, Bytes().U8(0).I64(3).I32(1).F64(2).I32(4).List(0)), SizeIs(1));
+  EXPECT_EQ(component.GetLage(), 4);
+  EXPECT_EQ(component.GetProfilKey(), L"kept");
+  EXPECT_FALSE(component.GetGedreht());
 }
 
 TEST(Baugruppen, FindsARowByAnEqualOne) {
@@ -198,6 +280,21 @@ TEST(ProfZulVw, SlotsGrowOnAccessAndIgnoreNegativeIndices) {
   EXPECT_EQ(uses.GetRollladenKasten(), 0);
   EXPECT_TRUE(uses.GetBitSet().none());
   EXPECT_EQ(uses.GetZulVerwAnzahl(), 71);
+}
+
+TEST(ProfZulVw, TakesTheSlotsOfAnImportedBlobAsTheyAre) {
+  Z_Tarv_ProfZulVw uses;
+  uses.SetPfosten(3);
+  ASSERT_TRUE(uses.FromExchangeItem(Item(), nullptr));
+  ASSERT_TRUE(uses.FromExchangeItem(Item().With("archiv1", X_Blob()), nullptr));
+  EXPECT_EQ(uses.GetPfosten(), 3);
+
+  const Bytes two_slots = Bytes().U8(7).I32(2).I32(5).I32(6);
+  ASSERT_TRUE(uses.FromExchangeItem(Item().With("archiv1", X_Blob(two_slots.ToBlob())), nullptr));
+  const Item exported = Exported(uses);
+  EXPECT_EQ(Bytes(*exported->GetItemValue(L"archiv1")->GetBlobValue()), Bytes().U8(1).I32(2).I32(5).I32(6));
+  EXPECT_EQ(uses.GetAufdoppo(), 6);
+  EXPECT_EQ(uses.GetPfosten(), 0);
 }
 
 TEST(ProfZusatzprof, InternalNumberSharesASlot) {
