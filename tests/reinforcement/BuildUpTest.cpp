@@ -208,6 +208,16 @@ TEST(ProfVstTabellenZeileListe, MatchesRowsByTheirKeysInAnyOrder) {
   EXPECT_FALSE(a.IsEqual(nullptr));
   EXPECT_FALSE(TableRows().IsEqual(&a));
 
+  // A placeholder is no row, as in the archive.
+  TableRows one, with_placeholder;
+  AddTableRow(one, L"T", L"WEISS");
+  AddTableRow(with_placeholder, L"T", L"weiss");
+  with_placeholder.AddTail(static_cast<TableRow*>(nullptr));
+  EXPECT_FALSE(with_placeholder.IsEqual(&a));
+  EXPECT_FALSE(a.IsEqual(&with_placeholder));
+  EXPECT_TRUE(with_placeholder.IsEqual(&one));
+  EXPECT_TRUE(one.IsEqual(&with_placeholder));
+
   b[0].GetHoehenStaffelungListe()->SetAt(1, {});
   EXPECT_FALSE(a.IsEqual(&b));
   a[0].SetVstTabelleKey(L"");

@@ -36,8 +36,14 @@ Z_Tarv_ProfVstTabellenZeile* Z_Tarv_ProfVstTabellenZeileListe::Counterpart(
   return list.GetElementByKey(row.vst_tabelle_key_, row.vst_variante_key_);
 }
 
+int Z_Tarv_ProfVstTabellenZeileListe::RowCount() const {
+  int count = 0;
+  ForEachRow([&](const Element&) { ++count; });
+  return count;
+}
+
 bool Z_Tarv_ProfVstTabellenZeileListe::IsEqual(const Z_Tarv_ProfVstTabellenZeileListe* other) const {
-  if (other == nullptr || other->Anzahl() != Anzahl()) return false;
+  if (other == nullptr || other->RowCount() != RowCount()) return false;
   const auto is_unmatched = [&](const Element& row) {
     return row.vst_tabelle_key_.IsEmpty() || row.vst_variante_key_.IsEmpty() ||
            !row.IsEqual(Counterpart(*other, row));

@@ -65,7 +65,8 @@ class TARV_API Z_Tarv_ProfVstTabellenZeileListe
                                                const Z_LStringW& variant_key) const;
 
   /// Whether both hold as many rows, and each of these equals the row of `other` with its keys, wherever that
-  /// stands. A list in which a key is empty equals none, not even itself. False for null.
+  /// stands. Placeholders count as no row, as in the archive. A list in which a key is empty equals none, not
+  /// even itself. False for null.
   bool IsEqual(const Z_Tarv_ProfVstTabellenZeileListe* other) const;
 
   /// Fills in the key texts before an export; an identifier that its map lacks gives an empty one. Answers
@@ -85,4 +86,6 @@ class TARV_API Z_Tarv_ProfVstTabellenZeileListe
 
  private:
   static Element* Counterpart(const Z_Tarv_ProfVstTabellenZeileListe& list, const Element& row);
+  /// The rows, without the placeholders.
+  int RowCount() const;
 };
