@@ -102,19 +102,57 @@ TEST(GlazingHeaders, TakePrintTextsWithoutMarkingThem) {
 
 Bytes GlazingCode(int code) { return Bytes().I32(1).I32(code); }
 
-/// A glazing row of version 1 for glass of 24, up to the place of its blob.
-Bytes OldGlazingRow() {
-  Bytes bytes = Bytes().U8(1).I64(1).I64(2).I64(3).I64(4).I32(24);
+/// A glazing row for glass of 24, up to the place of its blob; in versions below 2 the thickness is an int.
+Bytes OldGlazingRow(int version = 1) {
+  Bytes bytes = Bytes().U8(version).I64(1).I64(2).I64(3).I64(4);
+  if (version < 2) {
+    bytes.I32(24);
+  } else {
+    bytes.F64(24);
+  }
   for (int profile = 1; profile <= 7; ++profile) bytes.I64(profile);
   return bytes.Text("A").I32(15).I32(16).Text("");
 }
 
-TEST(VGlasTab, ReadsTheWholeThicknessOfVersion1) {
+TEST(VGlasTab, ReadsTheThicknessOfVersionsBelow2AsAWholeNumber) {
+  for (const int version : {0, 1, 3}) {
+    SCOPED_TRACE(version);
+    Messages messages;
+    Z_Tarv_VGlasTab row;
+    ASSERT_TRUE(Loads(row, OldGlazingRow(version).BlobField(GlazingCode(5))));
+    EXPECT_EQ(row.GetGlasdicke(), 24.0);
+    EXPECT_EQ(row.GetEinstandGlasleiste(), 16);
+    EXPECT_EQ(row.GetVerglasungskennung(), 5);
+    EXPECT_THAT(messages.Take(), SizeIs(version == 1 ? 0 : 1));
+  }
+}
+
+TEST(VGlasTab, StoresTheBlobAsLastPacked) {
+  Z_Tarv_VGlasTab row, loaded;
+  row.SetVerglasungskennung(7);
+  EXPECT_TRUE(row.GetBitSet().none());
+  Z_Archive unpacked;
+  row.StoreToArchive(unpacked, nullptr);
+  ASSERT_TRUE(Loads(loaded, Bytes(unpacked)));
+  EXPECT_TRUE(loaded.GetBlobArchiv().IsNull());
+  EXPECT_EQ(loaded.GetVerglasungskennung(), 0);
+
+  ASSERT_TRUE(Loads(loaded, Stored(row)));
+  EXPECT_EQ(Bytes(*row.GetBlobArchiv()), GlazingCode(7));
+  EXPECT_EQ(loaded.GetVerglasungskennung(), 7);
+}
+
+TEST(VGlasTab, ImportWithoutABlobRereadsTheOneItHolds) {
   Z_Tarv_VGlasTab row;
-  ASSERT_TRUE(Loads(row, OldGlazingRow().BlobField(GlazingCode(5))));
-  EXPECT_EQ(row.GetGlasdicke(), 24.0);
-  EXPECT_EQ(row.GetEinstandGlasleiste(), 16);
+  ASSERT_TRUE(row.FromExchangeItem(Item().With("imass1", X_Int32(4)), nullptr));
+  EXPECT_TRUE(row.GetBlobArchiv().IsNull());
+  ASSERT_TRUE(row.FromExchangeItem(Item().With("arcblob", X_Blob(GlazingCode(5).ToBlob())), nullptr));
   EXPECT_EQ(row.GetVerglasungskennung(), 5);
+
+  row.SetVerglasungskennung(8);
+  ASSERT_TRUE(row.FromExchangeItem(Item().With("imass1", X_Int32(4)), nullptr));
+  EXPECT_EQ(row.GetVerglasungskennung(), 5);
+  EXPECT_TRUE(row.GetBitSet().none());
 }
 
 TEST(VGlasTab, UnpacksWhatItHoldsWhenTheArchiveHasNoBlob) {
@@ -136,6 +174,7 @@ TEST(VGlasTab, CopyingAndEmptyingLeaveNoOldBlobBehind) {
   Z_Tarv_VGlasTab source, target;
   source.SetDataFromArchive(GlazingCode(5).ToBlob());
   target.SetDataFromArchive(GlazingCode(9).ToBlob());
+  EXPECT_TRUE(target.GetBitSet().none());
   source.CopyDataTo(&target);
   EXPECT_EQ(target.GetBlobArchiv(), source.GetBlobArchiv());
   EXPECT_EQ(target.GetVerglasungskennung(), 5);

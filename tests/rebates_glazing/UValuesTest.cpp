@@ -108,6 +108,52 @@ TEST(UfProfilkombination, Version1HasAFlagButNoBlob) {
   EXPECT_THAT(Numbers(record), ElementsAre(1));
 }
 
+TEST(UfProfilkombination, UnpacksABlobOfAnyInnerVersion) {
+  for (const int inner : {0, 2, 255}) {
+    SCOPED_TRACE(inner);
+    Messages messages;
+    Bytes blob = Bytes().U8(inner).List(0).List(1).U8(4).I64(7).Text("k").I32(3);
+    for (int list = 0; list < 5; ++list) blob.List(0);
+    Combination record;
+    record.SetDataFromArchive(blob.ToBlob());
+    EXPECT_THAT(Numbers(record), ElementsAre(3));
+    EXPECT_THAT(messages.Take(), IsEmpty());
+  }
+}
+
+/// A record of version 3 up to the presence flag of its blob.
+Bytes CombinationUpToItsBlob() {
+  Bytes bytes = Bytes().U8(3).I64(1).I64(2).I64(3).Text("").Text("").I32(0).I32(0).F64(0).I32(0).I32(0);
+  bytes.I64(4).I32(0).I32(0);
+  for (int text = 0; text < 7; ++text) bytes.Text("");
+  return bytes.I32(5);
+}
+
+TEST(UfProfilkombination, RefillsItsListsFromTheHeldBlobWhenTheArchiveHasNone) {
+  Combination record;
+  record.SetUfProfilArchiv(BlobWithEntry(1));
+  AddRow(*record.GetUfProfilkombinationProfileListe_Right1());
+  ASSERT_TRUE(Loads(record, CombinationUpToItsBlob().Bool(false)));
+  EXPECT_THAT(Numbers(record), ElementsAre(1));
+  EXPECT_EQ(record.GetUfProfilkombinationProfileListe_Right1()->Anzahl(), 0);
+
+  Combinations list;
+  ASSERT_TRUE(Loads(list, Bytes().List(1).Raw(CombinationUpToItsBlob().Bool(false))));
+  EXPECT_TRUE(list.GetElementByIdx(0)->GetUfProfilArchiv().IsNull());
+  EXPECT_EQ(list.GetElementByIdx(0)->GetKennungVstAufbau(), 5);
+}
+
+TEST(UfProfilkombination, ListFindsTheFirstRecordWithAnIdentifier) {
+  Combinations list;
+  for (const int code : {1, 2}) {
+    Combination& record = AddRow(list);
+    record.SetID(Z_ID(5));
+    record.SetKennung(code);
+  }
+  EXPECT_EQ(list.GetElementByZID(Z_ID(5))->GetKennung(), 1);
+  EXPECT_EQ(list.GetElementByKey(L""), nullptr);
+}
+
 TEST(UfProfilkombination, FailsOnADamagedBlob) {
   Messages messages;
   const Blob six_lists_short = Bytes().U8(1).List(0).ToBlob();
@@ -198,6 +244,44 @@ TEST(UfProfilkombinationProfile, ResolvesAKeyOrDropsTheEntry) {
   }
 }
 
+TEST(UfProfilkombinationProfile, DropsEveryUnresolvedEntryAndKeepsTheOrderOfTheOthers) {
+  Entries list;
+  int number = 0;
+  for (const wchar_t* key : {L"a", L"x", L" _ALL_", L"b", L"y", L"_NIX_ "}) {
+    Entry& entry = AddRow(list);
+    entry.SetProfilKey(key);
+    entry.SetVstAufbauNr(number++);
+  }
+  Z_TarvReferenceMapKeyZid ids;
+  ids.SetAt(L"a", Z_ID(-1));
+  ids.SetAt(L"b", Z_ID(0));
+  ids.SetAt(L" _ALL_", Z_ID(-9));  // Blanks make a key no wildcard.
+  EXPECT_TRUE(list.PrepareRefIDs(ids));
+  EXPECT_THAT(Column(list, &Entry::GetVstAufbauNr), ElementsAre(0, 2, 3));
+  EXPECT_THAT(Column(list, &Entry::GetIdProfil), ElementsAre(Z_ID(-1), Z_ID(-9), Z_ID(0)));
+}
+
+TEST(UfKorrekturFaktoren, ArchivesThroughTheVirtualSlotsOfTheList) {
+  // The owning defaults record reaches the list only through the slots of its base.
+  using Slots = Z_PtrArray<Z_Tarv_UfKorrekturFaktoren, Z_ListGrundTyp>;
+  Z_Tarv_UfKorrekturFaktorenListe factors, loaded;
+  Slots& written = factors;
+  Slots& read = loaded;
+  EXPECT_EQ(written.ArchiveSize(nullptr), 5);
+  AddRow(factors).SetFuellungsDicke(24);
+  AddRow(factors).SetKorrekturFaktor(0.5);
+  EXPECT_EQ(written.ArchiveSize(nullptr), 31);
+  EXPECT_EQ(factors[0].ArchiveSize(nullptr), 13);
+
+  Z_Archive archive;
+  written.StoreToArchive(archive, nullptr);
+  EXPECT_EQ(Bytes(archive), Bytes().List(2).U8(1).I32(24).F64(0).U8(1).I32(0).F64(0.5));
+  for (int row = 0; row < 3; ++row) AddRow(loaded).SetFuellungsDicke(99);
+  archive.Reset();
+  read.LoadFromArchive(archive, nullptr);
+  EXPECT_TRUE(loaded.IsEqual(&factors));
+}
+
 TEST(UfKorrekturFaktoren, ReadsListVersion0AndComparesExactly) {
   Messages messages;
   Z_Tarv_UfKorrekturFaktorenListe factors;
@@ -208,6 +292,13 @@ TEST(UfKorrekturFaktoren, ReadsListVersion0AndComparesExactly) {
   EXPECT_TRUE(factors.IsEqual(copy.get()));
   (*copy)[0].SetKorrekturFaktor(std::nextafter(0.95, 1.0));
   EXPECT_FALSE(factors.IsEqual(copy.get()));
+  EXPECT_EQ(factors[0].GetKorrekturFaktor(), 0.95);
+  (*copy)[0].SetKorrekturFaktor(0.95);
+  AddRow(*copy);
+  EXPECT_FALSE(factors.IsEqual(copy.get()));
+  EXPECT_FALSE(copy->IsEqual(&factors));
+  (*copy)[0].SetKorrekturFaktor(std::nan(""));
+  EXPECT_FALSE((*copy)[0].IsEqual(&(*copy)[0]));
 }
 
 }  // namespace

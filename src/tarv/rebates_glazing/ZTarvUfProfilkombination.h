@@ -8,6 +8,9 @@
 ///
 /// Unlike other records it has no modification date, and `CopyDataTo` copies its identifier too. The copy
 /// gets the profile lists as they stand, or those of a blob that was set and not yet unpacked.
+///
+/// `StoreToArchive` writes the blob as it was last packed; call `GetArchiveSize` first, which packs the
+/// profile lists as they stand (also over a blob that was set and not yet unpacked).
 class TARV_API Z_Tarv_UfProfilkombination : public tarv::Record<Z_Tarv_UfProfilkombination, 22> {
  public:
   using Record::Record;

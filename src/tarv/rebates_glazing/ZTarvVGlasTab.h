@@ -6,6 +6,9 @@
 ///
 /// A row's archive may end in front of its blob. Only the end of the whole archive tells so: a row that other
 /// data follows must have the blob, as every row written here does.
+///
+/// `StoreToArchive` writes the blob as it was last packed; call `GetArchiveSize` first, or a glazing code set
+/// since then is not written.
 class TARV_API Z_Tarv_VGlasTab : public tarv::Record<Z_Tarv_VGlasTab, 16> {
  public:
   using Record::Record;
