@@ -60,6 +60,23 @@ TEST(DiffEntry, SharesItsStatesWithACopyAndNeverLoadsIntoThem) {
   EXPECT_TRUE(entry.GetTargetBOArchive().IsNull());
 }
 
+TEST(DiffEntry, MayBeStoredIntoTheArchiveThatItHoldsAsItsState) {
+  const Blob state(new Z_Archive);
+  Z_Tarv_DiffEntry entry, loaded;
+  entry.SetDataFromArchive(state, state);
+  // Long enough that the archive has to grow while it is being written.
+  entry.SetKeyPath0(Z_LStringW(std::wstring(5000, L'x')));
+  entry.StoreToArchive(*state, nullptr);
+
+  // Each state holds what the archive held when it came to be written.
+  const Bytes written(*state);
+  ASSERT_TRUE(Loads(loaded, written));
+  const Bytes base(*loaded.GetBaseBOArchive()), target(*loaded.GetTargetBOArchive());
+  EXPECT_EQ(base, written.First(base.Size()));
+  EXPECT_EQ(target, written.First(target.Size()));
+  EXPECT_EQ(target.Size(), base.Size() + 4 + base.Size());
+}
+
 TEST(DiffEntry, ReadsVersion1WithNoFieldExcluded) {
   // Version 0 is reported, and read as version 1.
   for (const int version : {1, 0}) {

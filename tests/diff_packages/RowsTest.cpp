@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "support/Testing.h"
 #include "tarv/diff_packages/ZTarvDiffDetailRow.h"
 #include "tarv/diff_packages/ZTarvDiffImportVorgabeRow.h"
@@ -220,6 +222,10 @@ TEST(DiffTreeItem, IsNumberedByTheHostsCounter) {
   EXPECT_THAT(summary(R(counter, L"key", 2, 12, true, L"a", L"b", L"c")), FieldsAre(1, true, L"abc-"));
   EXPECT_THAT(summary(R(counter, L"key", 2, 12, true, L"a", L"b", L"c", L"d")), FieldsAre(2, true, L"abcd"));
   EXPECT_EQ(counter, 3);
+  counter = std::numeric_limits<int>::max();
+  EXPECT_THAT(summary(R(counter, L"key", 2, 12, true, L"a")),
+              FieldsAre(std::numeric_limits<int>::max(), true, L"a---"));
+  EXPECT_EQ(counter, std::numeric_limits<int>::min());
 
   const std::unique_ptr<R> copy(R(Z_ID(8), L"key", 2, 12).CreateCopy());
   EXPECT_THAT(summary(*copy), FieldsAre(8, false, L"----"));

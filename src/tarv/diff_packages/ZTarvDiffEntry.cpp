@@ -19,21 +19,21 @@ struct Z_Tarv_DiffEntry::Form {
   struct ArchivedState : Field<R, Blob> {
     using Field::Field;
 
-    int Size(const R& entry, Z_ArchiveInfo* info) const { return Held(entry).ArchiveSize(info); }
+    int Size(const R& entry, Z_ArchiveInfo* info) const {
+      const Blob& state = entry.*member;
+      return state.IsNull() ? Z_Archive().ArchiveSize(info) : state->ArchiveSize(info);
+    }
+    /// By the state itself, which copes with being the archive written to.
     void Store(const R& entry, Z_Archive& archive, Z_ArchiveInfo* info) const {
-      Held(entry).StoreToArchive(archive, info);
+      const Blob& state = entry.*member;
+      if (state.IsNull()) return Z_Archive().StoreToArchive(archive, info);
+      state->StoreToArchive(archive, info);
     }
     /// Into a new archive, since copies of the entry share the former one.
     void Load(R& entry, const Reading& in) const {
       const Blob state(Required(new Z_Archive));
       state->LoadFromArchive(in.archive, in.info);
       if (!in.archive.HasFailed()) entry.*member = state;
-    }
-
-   private:
-    Z_Archive Held(const R& entry) const {
-      const Blob& state = entry.*member;
-      return state.IsNull() ? Z_Archive() : Z_Archive::ReaderOf(*state);
     }
   };
 

@@ -40,7 +40,8 @@ Z_TarvDiffTreeItem::Z_TarvDiffTreeItem(int& counter, const Z_LStringW& resource_
     : Z_TarvDiffTreeItem(Z_ID(counter), resource_key, level, class_nr) {
   has_child_ = has_child;
   key_path0_ = key_path0;
-  ++counter;
+  // Past the largest int the count goes on from the smallest, where a plain increment would be undefined.
+  counter = static_cast<int>(static_cast<unsigned>(counter) + 1U);
 }
 
 Z_TarvDiffTreeItem::Z_TarvDiffTreeItem(int& counter, const Z_LStringW& resource_key, int level,

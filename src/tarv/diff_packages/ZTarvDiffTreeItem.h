@@ -10,7 +10,8 @@ class TARV_API Z_TarvDiffTreeItem : public tarv::Exchanged<tarv::Row<Z_TarvDiffT
   /// A node without children or key paths.
   Z_TarvDiffTreeItem(const Z_ID& id, const Z_LStringW& resource_key, int level, const int& class_nr);
 
-  /// These four take `counter` as the identifier and then increment it. The key paths not given are null.
+  /// These four take `counter` as the identifier and then increment it; the largest int is followed by the
+  /// smallest. The key paths not given are null.
   Z_TarvDiffTreeItem(int& counter, const Z_LStringW& resource_key, int level, const int& class_nr,
                      bool has_child, const Z_LStringW& key_path0);
   Z_TarvDiffTreeItem(int& counter, const Z_LStringW& resource_key, int level, const int& class_nr,
