@@ -11,18 +11,40 @@ namespace {
 
 using Correction = Z_Tarv_FalzkzFluegelEinstandKorrekturen;
 
-TEST(FalzkzFlgFalzMass, UnpacksAnyBlobVersionAndListVersion0) {
-  Messages messages;
-  Z_Tarv_FalzkzFlgFalzMass measures;
-  auto& corrections = *measures.GetFalzkzFluegelEinstandKorrekturenListe();
-  const Blob blob = Bytes().U8(255).U8(0).I32(1).U8(1).F64(900).F64(2).ToBlob();
-  measures.SetDataFromArchive(blob);
-  EXPECT_EQ(measures.GetArcBlob().GetValue(), blob);
-  EXPECT_THAT(Column(corrections, &Correction::GetKorrekturMass), ElementsAre(2));
-  EXPECT_THAT(messages.Take(), IsEmpty());
+TEST(FalzkzFlgFalzMass, UnpacksAnyBlobVersionAndReadsOnAfterUnknownListAndRowVersions) {
+  const struct {
+    Bytes blob;
+    std::vector<double> corrections;
+    std::vector<std::string> reports;
+  } kCases[] = {
+      {Bytes().U8(255).U8(0).I32(1).U8(1).F64(900).F64(2), {2}, {}},
+      {Bytes().U8(1).U8(2).I32(1).U8(1).F64(900).F64(3),
+       {3},
+       {"Z_Tarv_FalzkzFluegelEinstandKorrekturenListe: archive version 2, expected 0 to 1"}},
+      {Bytes().U8(1).U8(1).I32(1).U8(2).F64(900).F64(4),
+       {4},
+       {"Z_Tarv_FalzkzFluegelEinstandKorrekturen: archive version 2, expected 1 to 1"}},
+      {Bytes().U8(1).U8(1).I32(-1), {}, {}},  // A count below 0 reads no row.
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(&each - kCases);
+    Messages messages;
+    Z_Tarv_FalzkzFlgFalzMass measures;
+    auto& corrections = *measures.GetFalzkzFluegelEinstandKorrekturenListe();
+    AddRow(corrections);
+    const Blob blob = each.blob.ToBlob();
+    measures.SetDataFromArchive(blob);
+    EXPECT_EQ(measures.GetArcBlob().GetValue(), blob);
+    EXPECT_EQ(Column(corrections, &Correction::GetKorrekturMass), each.corrections);
+    const std::vector<std::string> reports = messages.Take();
+    ASSERT_EQ(reports.size(), each.reports.size());
+    for (std::size_t i = 0; i < reports.size(); ++i) EXPECT_THAT(reports[i], HasSubstr(each.reports[i]));
+  }
 
+  Z_Tarv_FalzkzFlgFalzMass measures;
+  AddRow(*measures.GetFalzkzFluegelEinstandKorrekturenListe());
   measures.SetDataFromArchive(Blob());
-  EXPECT_EQ(corrections.Anzahl(), 0);
+  EXPECT_EQ(measures.GetFalzkzFluegelEinstandKorrekturenListe()->Anzahl(), 0);
 }
 
 /// A measure record up to the place of its blob, in the version given.
@@ -40,13 +62,17 @@ TEST(FalzkzFlgFalzMass, PacksAnEmptyListToo) {
 }
 
 TEST(FalzkzFlgFalzMass, UnpacksTheBlobThatItHoldsFromVersion2On) {
+  const Bytes other = Bytes().U8(1).List(1).U8(1).F64(5).F64(0);
   const struct {
     Bytes archive;
     std::vector<double> corrections;
+    bool reported = false;
+    bool keeps_blob = true;
   } kCases[] = {
       {SashRebate(1), {900, 1200}},  // Neither blob nor list is touched.
-      {SashRebate(0), {900, 1200}},
-      {SashRebate(2).Bool(false), {900}},  // The held blob comes back.
+      {SashRebate(0), {900, 1200}, true},
+      {SashRebate(2).Bool(false), {900}},                  // The held blob comes back.
+      {SashRebate(3).BlobField(other), {5}, true, false},  // Read as version 2.
   };
   for (const auto& each : kCases) {
     SCOPED_TRACE(&each - kCases);
@@ -58,9 +84,46 @@ TEST(FalzkzFlgFalzMass, UnpacksTheBlobThatItHoldsFromVersion2On) {
     const Blob held = measures.GetArcBlob().GetValue();
     AddRow(corrections).SetBisFeldMass(1200);
     ASSERT_TRUE(Loads(measures, each.archive));
-    EXPECT_EQ(measures.GetArcBlob().GetValue(), held);
+    EXPECT_EQ(measures.GetArcBlob().GetValue() == held, each.keeps_blob);
     EXPECT_EQ(Column(corrections, &Correction::GetBisFeldMass), each.corrections);
+    EXPECT_THAT(messages.Take(), SizeIs(each.reported ? 1 : 0));
   }
+}
+
+TEST(FalzkzFlgFalzMass, ImportWithoutABlobRereadsTheOneItHolds) {
+  Z_Tarv_FalzkzFlgFalzMass measures;
+  auto& corrections = *measures.GetFalzkzFluegelEinstandKorrekturenListe();
+  for (const double size : {900, 1200}) AddRow(corrections).SetBisFeldMass(size);
+  Exported(measures);
+  EXPECT_EQ(Bytes(*measures.GetArcBlob().GetValue()).Size(), 40);
+
+  for (const bool null_blob : {false, true}) {
+    AddRow(corrections).SetBisFeldMass(1500);
+    Item item;
+    if (null_blob) item.With("arcblob", X_Blob());
+    ASSERT_TRUE(measures.FromExchangeItem(item.With("kennung", X_Int32(-7)), nullptr));
+    EXPECT_EQ(Column(corrections, &Correction::GetBisFeldMass), (std::vector<double>{900, 1200}));
+    EXPECT_EQ(measures.GetBerechnungUeber(), -7);
+  }
+}
+
+TEST(FalzkzFlgFalzMass, CopiesIntoTheListItHoldsAndSharesTheBlobUntilOnePacks) {
+  Z_Tarv_FalzkzFlgFalzMass source, target;
+  AddRow(*source.GetFalzkzFluegelEinstandKorrekturenListe()).SetKorrekturMass(3);
+  source.SetBlobWerte();
+  auto* held = target.GetFalzkzFluegelEinstandKorrekturenListe();
+  AddRow(*held);
+  AddRow(*held);
+
+  ASSERT_TRUE(source.CopyDataTo(&target));
+  ASSERT_EQ(target.GetFalzkzFluegelEinstandKorrekturenListe(), held);
+  EXPECT_THAT(Column(*held, &Correction::GetKorrekturMass), ElementsAre(3));
+  AddRow(*held);
+  EXPECT_EQ(source.GetFalzkzFluegelEinstandKorrekturenListe()->Anzahl(), 1);
+  EXPECT_EQ(target.GetArcBlob().GetValue(), source.GetArcBlob().GetValue());
+  target.SetBlobWerte();
+  EXPECT_NE(target.GetArcBlob().GetValue(), source.GetArcBlob().GetValue());
+  EXPECT_EQ(Bytes(*source.GetArcBlob().GetValue()), Bytes().U8(1).List(1).U8(1).F64(0).F64(3));
 }
 
 TEST(FalzkzFlgFalzMass, EmptiedCorrectionsDoNotComeBack) {
@@ -95,6 +158,27 @@ TEST(GlazingHeaders, TakePrintTextsWithoutMarkingThem) {
     header.SetDataFromArchive(texts);
     EXPECT_EQ(header.GetDruckTextArchiv(), texts);
     EXPECT_TRUE(header.GetBitSet().none());
+  };
+  check(Z_Tarv_VGlasTabAllg());
+  check(Z_Tarv_VGlasVarAllg());
+}
+
+TEST(GlazingHeaders, KeepTheirPrintTextsWhereNoneComes) {
+  const auto check = [](auto&& header) {
+    const Blob texts = Bytes().U8(1).ToBlob();
+    header.SetDruckTextArchiv(texts);
+    const Bytes fields =
+        Bytes().U8(1).I64(1).I64(2).Text("K").Text("").I32(0).Text("").Text("").Bool(false).Text("");
+    ASSERT_TRUE(Loads(header, Bytes(fields).Bool(false)));
+    EXPECT_EQ(header.GetDruckTextArchiv(), texts);
+    ASSERT_TRUE(header.FromExchangeItem(Item().With("txtarchiv", X_Blob()), nullptr));
+    EXPECT_EQ(header.GetDruckTextArchiv(), texts);
+
+    // A null date and a null blob travel as null values.
+    header.SetEmpty();
+    const Item item = Exported(header);
+    EXPECT_TRUE(item->GetItemValue(L"txtarchiv")->IsNull());
+    EXPECT_TRUE(item->GetItemValue(L"datum")->IsNull());
   };
   check(Z_Tarv_VGlasTabAllg());
   check(Z_Tarv_VGlasVarAllg());

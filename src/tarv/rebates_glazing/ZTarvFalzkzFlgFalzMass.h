@@ -4,6 +4,9 @@
 #include "tarv/rebates_glazing/ZTarvFalzkzFluegelEinstandKorrekturen.h"
 
 /// The measures of the sash rebate of a rebate code, with the corrections of the sash overlap.
+///
+/// The corrections travel packed in a blob. `StoreToArchive` writes the blob as it was last packed; call
+/// `GetArchiveSize` first, or corrections edited since then are not written. `SetEmpty` drops the blob too.
 class TARV_API Z_Tarv_FalzkzFlgFalzMass : public tarv::Record<Z_Tarv_FalzkzFlgFalzMass, 13> {
  public:
   using Record::Record;
