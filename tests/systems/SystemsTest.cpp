@@ -53,8 +53,54 @@ TYPED_TEST(PermittedProfilesOf, FollowABlobThatWasSetOnlyWhenCompared) {
   EXPECT_EQ(changed, 1u << (changed.size() - 1));
   EXPECT_FALSE(record.GetZulProfil(L"A"));
 
+  // A copy holds the blob unread as well.
+  TypeParam copy;
+  record.CopyDataTo(&copy);
   other.SetZulProfil(L"A", true);
   EXPECT_TRUE(other.IsEqualZulProfMap(&record));
+  EXPECT_TRUE(other.IsEqualZulProfMap(&copy));
+}
+
+TYPED_TEST(PermittedProfilesOf, TravelInTheBlobOfTheirLastPacking) {
+  TypeParam record, reread;
+  record.SetZulProfil(L"A", true);
+  Z_Archive never_packed;
+  record.StoreToArchive(never_packed, nullptr);
+  ASSERT_TRUE(Loads(reread, Bytes(never_packed)));
+  EXPECT_FALSE(reread.GetZulProfil(L"A"));
+
+  TypeParam fresh;
+  fresh.GetArchiveSize(nullptr);
+  EXPECT_EQ(Bytes(*fresh.GetZulProfileArchiv()), Bytes().U8(1).U8(1).I32(0).I32(20));
+  EXPECT_TRUE(fresh.GetDruckTextArchiv().IsNull());
+  EXPECT_TRUE(fresh.GetBitSet().none());
+}
+
+TYPED_TEST(PermittedProfilesOf, AreReloadedFromTheBlobHeldWhenAReaderBringsNone) {
+  TypeParam record;
+  const Blob profiles = Permitting("A").ToBlob(), texts = Bytes().U8(3).ToBlob();
+  record.SetDataFromArchive(profiles, texts);
+  record.SetZulProfil(L"B", true);
+  Z_Archive without_blobs;
+  TypeParam().StoreToArchive(without_blobs, nullptr);
+  ASSERT_TRUE(Loads(record, Bytes(without_blobs)));
+  EXPECT_EQ(record.GetZulProfileArchiv(), profiles);
+  EXPECT_EQ(record.GetDruckTextArchiv(), texts);
+  EXPECT_TRUE(record.GetZulProfil(L"A"));
+  EXPECT_FALSE(record.GetZulProfil(L"B"));
+
+  record.SetZulProfil(L"B", true);
+  ASSERT_TRUE(record.FromExchangeItem(Item().With("maparchiv", X_Blob()), nullptr));
+  EXPECT_EQ(record.GetZulProfileArchiv(), profiles);
+  EXPECT_FALSE(record.GetZulProfil(L"B"));
+
+  // Without any blob, the map is left as it is.
+  TypeParam plain;
+  plain.SetZulProfil(L"B", true);
+  ASSERT_TRUE(plain.FromExchangeItem(Item().With("maparchiv", X_Blob()), nullptr));
+  EXPECT_TRUE(plain.GetZulProfileArchiv().IsNull());
+  EXPECT_TRUE(plain.GetZulProfil(L"B"));
+  EXPECT_TRUE(plain.GetBitSet().none());
 }
 
 TYPED_TEST(PermittedProfilesOf, KeepUnsavedEditsWhenCompared) {
@@ -129,6 +175,20 @@ TEST(SysDichtGlas, TakesAShortArrayAndGrowsItByIndex) {
             Bytes().U8(1).I32(4).I32(7).I32(8).I32(9).I32(0));
   EXPECT_EQ(seals.GetSysValuesAnzahl(), 24);
   EXPECT_TRUE(seals.GetBitSet().none());
+}
+
+TEST(SysDichtGlas, CopiesItsWholeArrayAndEmptiesItToTheNamedSlots) {
+  Z_Tarv_SysDichtGlas seals, copy;
+  seals.SetSysValues(29, 5);
+  seals.CopyDataTo(&copy);
+  const Bytes thirty = Bytes(*Exported(copy)->GetItemValue(L"archiv1")->GetBlobValue());
+  EXPECT_EQ(thirty.Size(), 1 + 4 + 30 * 4);
+  ASSERT_TRUE(copy.FromExchangeItem(Item(), nullptr));
+  EXPECT_EQ(Bytes(*Exported(copy)->GetItemValue(L"archiv1")->GetBlobValue()), thirty);
+
+  copy.SetEmpty();
+  EXPECT_EQ(Bytes(*Exported(copy)->GetItemValue(L"archiv1")->GetBlobValue()).Size(), 1 + 4 + 24 * 4);
+  EXPECT_EQ(seals.GetSysValues(29), 5);
 }
 
 TEST(SysKoppTab, TakesItsWidthFromTheBlobThatItIsGiven) {
