@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "support/Testing.h"
 #include "tarv/finishes_prices/ZTarvAusfGruppen.h"
@@ -9,6 +10,7 @@
 #include "tarv/finishes_prices/ZTarvPreisgruppen.h"
 #include "tarv/finishes_prices/ZTarvProfAusfDichtVar.h"
 #include "tarv/finishes_prices/ZTarvProfAusfuehrungGruppenTab.h"
+#include "tarv/finishes_prices/ZTarvProfAusfuehrungTab.h"
 
 namespace tarv::test {
 namespace {
@@ -38,6 +40,45 @@ void ExpectNormalised(int (R::*get)() const, void (R::*set)(const int&), std::st
     archive.StoreInt32(given);
     EXPECT_TRUE(Loads(loaded, Bytes(archive)));
     for (const R* record : {&direct, &imported, &loaded}) EXPECT_EQ((record->*get)(), kept) << given;
+  }
+}
+
+/// Sets the fields that only archives carry, imports a whole record over them, and expects them unchanged.
+template <class R>
+void ExpectKeptByImport(void (*set)(R&)) {
+  SCOPED_TRACE(R::StaticClassName().ToUtf8());
+  R record, expected;
+  set(record);
+  set(expected);
+  EXPECT_TRUE(record.FromExchangeItem(Exported(R()), nullptr));
+  EXPECT_EQ(Stored(record), Stored(expected));
+}
+
+TEST(FinishesAndPrices, KeepTheirArchiveOnlyFieldsOnImport) {
+  ExpectKeptByImport<Z_Tarv_AusfuehrungTab>([](Z_Tarv_AusfuehrungTab& finish) {
+    finish.SetFreeDate(Z_Date(2024, 2, 29));
+    finish.SetFreeZid(Z_ID(7));
+    finish.SetFreeStatus(3);
+  });
+  ExpectKeptByImport<Z_Tarv_ProfAusfuehrungTab>([](Z_Tarv_ProfAusfuehrungTab& row) {
+    row.SetFreeDate(Z_Date(2024, 2, 29));
+    row.SetFreeZid(Z_ID(7));
+  });
+  ExpectKeptByImport<Z_Tarv_ProfAusfDichtVar>([](Z_Tarv_ProfAusfDichtVar& seals) {
+    seals.SetPreisBerechnung(2);
+    seals.SetFreeDate(Z_Date(2024, 2, 29));
+    seals.SetFreeZid(Z_ID(7));
+    seals.SetFreeStatus(3);
+  });
+}
+
+TEST(AusfuehrungTab, IsFoundByTheDecimalTextOfItsNumber) {
+  Z_Tarv_AusfuehrungTabListe finishes;
+  for (const int number : {12, -3, 12}) AddRow(finishes).SetAusfTabNr(number);
+  constexpr int kNone = -1;
+  for (const auto& [key, index] :
+       {std::pair{L"12", 0}, {L"-3", 1}, {L"012", kNone}, {L"+12", kNone}, {L"13", kNone}, {L"", kNone}}) {
+    EXPECT_EQ(finishes.GetElementByKey(key), finishes.pElement(index)) << Z_LStringW(key).ToUtf8();
   }
 }
 
@@ -155,6 +196,30 @@ TEST(MaterialPreise, UnpacksOnlyWhenAskedAndKeepsItsScaleWithoutABlob) {
   EXPECT_THAT(Column(price.GetStaffelPreise(), &Step::GetMindestMenge), ElementsAre(10));
 }
 
+// Loading and importing unpack the blob held when they bring none.
+TEST(MaterialPreise, RereadsTheBlobItHoldsWhenAReaderBringsNone) {
+  Z_Archive without_blob;
+  Z_Tarv_MaterialPreise().StoreToArchive(without_blob, nullptr);
+  const struct {
+    const char* reader;
+    std::function<bool(Z_Tarv_MaterialPreise&)> read;
+  } kReaders[] = {
+      {"archive", [&](Z_Tarv_MaterialPreise& price) { return Loads(price, Bytes(without_blob)); }},
+      {"item", [](Z_Tarv_MaterialPreise& price) { return price.FromExchangeItem(Item(), nullptr); }},
+  };
+  for (const auto& [reader, read] : kReaders) {
+    SCOPED_TRACE(reader);
+    Z_Tarv_MaterialPreise fresh, price;
+    ASSERT_TRUE(read(fresh));
+    EXPECT_EQ(fresh.GetStaffelPreise().Anzahl(), 0);
+    price.GetStaffelPreise().AddStaffelPreis(true, 10, Z_Currency());
+    price.SetzeBlobWerte();
+    price.GetStaffelPreise().AddStaffelPreis(false, 20, Z_Currency());
+    ASSERT_TRUE(read(price));
+    EXPECT_THAT(Column(price.GetStaffelPreise(), &Step::GetMindestMenge), ElementsAre(10));
+  }
+}
+
 TEST(MaterialStaffelPreis, ListCopiesHaveRowsOfTheirOwn) {
   Z_Tarv_MaterialStaffelPreisListe scale, assigned;
   EXPECT_TRUE(scale.AddStaffelPreis(true, 10, Z_Currency()));
@@ -240,6 +305,44 @@ TEST(StangenlaengenOptimierung, FindsTheFirstLengthWithinTolerance) {
                                       {std::nan(""), kNone}}) {
     EXPECT_EQ(bars.GetElementByKey(length), bars.pElement(index)) << length;
   }
+  // Within the tolerance of both: the first in the list is answered, whichever it is.
+  Z_Tarv_Stangenlaengen_OptimierungListe turned;
+  for (const double length : {3000.0, 3000.0000000001}) AddRow(turned).SetStangenlaenge(length);
+  EXPECT_EQ(bars.GetElementByKey(3000.00000000005), bars.pElement(2));
+  EXPECT_EQ(turned.GetElementByKey(3000.00000000005), turned.pElement(0));
+  EXPECT_EQ(bars.GetElementByKey(1e-13), bars.pElement(1));
+}
+
+TEST(StangenlaengenOptimierung, ComparesListsPositionByPosition) {
+  const auto bars = [](std::initializer_list<int> flags) {
+    auto list = std::make_unique<Z_Tarv_Stangenlaengen_OptimierungListe>();
+    for (const int flag : flags) AddRow(*list).SetAktiv(flag);
+    return list;
+  };
+  const struct {
+    std::initializer_list<int> own, other;
+    bool equal;
+  } kCases[] = {{{}, {}, true},
+                {{1, 2}, {1, 2}, true},
+                {{1, 2}, {2, 1}, false},
+                {{1}, {1, 2}, false},
+                {{1, 2}, {1}, false}};
+  for (const auto& [own, other, equal] : kCases) {
+    EXPECT_EQ(bars(own)->IsEqual(bars(other).get()), equal) << own.size() << " " << other.size();
+  }
+  EXPECT_FALSE(bars({})->IsEqual(nullptr));
+}
+
+TEST(StangenlaengenOptimierung, ReportsUnknownVersionsAndReadsOn) {
+  Messages messages;
+  const Bytes row = Bytes().F64(6500).I32(1).Text("x");
+  Z_Tarv_Stangenlaengen_OptimierungListe bars;
+  ASSERT_TRUE(Loads(bars, Bytes().U8(2).I32(2).U8(1).Raw(row).U8(0).Raw(row)));
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("Z_Tarv_Stangenlaengen_OptimierungListe:"),
+                                           HasSubstr("Z_Tarv_Stangenlaengen_Optimierung:")));
+  ASSERT_EQ(bars.Anzahl(), 2);
+  EXPECT_EQ(bars.pElement(1)->GetBestellcode(), Z_LStringW(L"x"));
+  EXPECT_EQ(bars.pElement(1)->GetStangenlaenge(), 6500);
 }
 
 TEST(StangenlaengenOptimierung, ComparesTheLengthWithToleranceAndTheCodeExactly) {
