@@ -63,7 +63,8 @@ class TARV_API Z_Tarv_SysKoppTab : public tarv::Record<Z_Tarv_SysKoppTab, 14> {
   Z_LStringW GetProfilgruppeKey() const { return {}; }
   Z_LStringW GetSystemKey() const { return {}; }
 
-  /// Packs the blob; `GetArchiveSize` and `ToExchangeItem` do so themselves.
+  /// Packs the blob; `GetArchiveSize` and `ToExchangeItem` do so themselves. `StoreToArchive` does not: it
+  /// writes the blob that the row holds, from the last packing or as it was read or given, or none.
   void SetzeBlobWerte() const;
   /// Unpacks the blob; loading, importing and `SetDataFromArchive` do so themselves.
   void GibBlobWerte();
