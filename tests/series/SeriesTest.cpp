@@ -76,6 +76,37 @@ TEST(SerienAllg, TakesTheSortBlobFirstAndWithoutOneResetsOnlyTheNumbers) {
   }
 }
 
+TEST(SerienAllg, ReadsANewerSortBlobAsTheNewest) {
+  for (const int version : {4, 200}) {
+    Bytes blob = Bytes().U8(version);
+    for (int slot = 0; slot < 6; ++slot) blob.Text(slot == 2 ? "Farbe" : "");
+    for (int slot = 0; slot < 6; ++slot) blob.I32(slot == 2 ? 7 : 0);
+    for (int slot = 0; slot < 6; ++slot) {
+      blob.U8(1).I32(slot == 2 ? 1 : 0).I32(10);
+      if (slot == 2) blob.Text("rot").Text("3");
+    }
+    Z_Tarv_SerienAllg series;
+    series.SetDataFromArchive(blob.I32(1).ToBlob(), Blob());
+    EXPECT_EQ(series.GetSortstring(2), L"Farbe") << version;
+    EXPECT_TRUE(series.HasSortierung(2)) << version;
+    EXPECT_EQ(series.GetRangfolge(2, L"rot"), L"3") << version;
+    EXPECT_EQ(series.GetDoUfProfilKombi(), 1) << version;
+  }
+}
+
+TEST(SerienAllg, StoresTheSortBlobOfItsLastPacking) {
+  Z_Tarv_SerienAllg series, loaded;
+  FillSortSlot(series, 0);
+  series.GetArchiveSize(nullptr);
+  series.SetRangfolge(0, L"rot", L"4");
+  Z_Archive unsized;
+  series.StoreToArchive(unsized, nullptr);
+  ASSERT_TRUE(Loads(loaded, Bytes(unsized)));
+  EXPECT_EQ(loaded.GetRangfolge(0, L"rot"), L"3");
+  ASSERT_TRUE(Loads(loaded, Stored(series)));
+  EXPECT_EQ(loaded.GetRangfolge(0, L"rot"), L"4");
+}
+
 TEST(MapSortAusfTab, AddsFromAnArchiveOfAnyVersion) {
   Messages messages;
   Z_TarvMapSortAusfTab ranks;
@@ -221,6 +252,21 @@ TEST(SerBldZulFluegelsys, ListsPendingBlobsAndUnsavedEdits) {
   EXPECT_TRUE(own.GetDetailEntryListe_UFWerte(rows, &other));
   EXPECT_THAT(std::vector(rows.begin(), rows.end()),
               ElementsAre(L"#B#", L"2.00", L"3.00", L"#C#", L"1.50", L"", L"#A#", L"", L"0.00"));
+}
+
+TEST(SerBldZulFluegelsys, ListsAPendingBlobOfACopyButNotAfterEmptying) {
+  Sash own, copy, other;
+  own.SetDatenArchiv(OneUValue("#B#", 2));
+  own.CopyDataTo(&copy);
+  Z_String_Array rows;
+  EXPECT_TRUE(copy.GetDetailEntryListe_UFWerte(rows, &other));
+  EXPECT_THAT(std::vector(rows.begin(), rows.end()), ElementsAre(L"#B#", L"2.00", L""));
+
+  copy.SetEmpty();
+  copy.GetUfWerte_Map()->SetAt(L"#C#", 1);
+  rows.RemoveAll();
+  EXPECT_TRUE(copy.GetDetailEntryListe_UFWerte(rows, &other));
+  EXPECT_THAT(std::vector(rows.begin(), rows.end()), ElementsAre(L"#C#", L"1.00", L""));
 }
 
 }  // namespace
