@@ -263,5 +263,35 @@ TEST(SerFlgZulBeschlag, CopiesItsEntriesIntoTheListThatTheHostHolds) {
   EXPECT_TRUE(target.GetBitSet().none());
 }
 
+TEST(SerFlgZulBeschlag, StoresItsBlobAsLastPackedAndReadsOnlyWhatItHolds) {
+  using Fitting = Z_Tarv_SerFlgZulBeschlag;
+  Fitting unsized;
+  AddRow(*unsized.GetParameterListe());
+  Z_Archive archive;
+  unsized.StoreToArchive(archive, nullptr);
+  Fitting loaded;
+  AddRow(*loaded.GetParameterListe());
+  ASSERT_TRUE(Loads(loaded, Bytes(archive)));
+  EXPECT_TRUE(loaded.GetDatenArchiv().IsNull());
+  EXPECT_EQ(loaded.GetParameterListe()->Anzahl(), 0);
+
+  // Measuring a list packs each of its rows.
+  Z_Tarv_SerFlgZulBeschlagListe list, read;
+  AddRow(*AddRow(list).GetParameterListe()).SetVsttabelle(L"A");
+  ASSERT_TRUE(Loads(read, Stored(list)));
+  EXPECT_THAT(Column(*read.GetElementByIdx(0)->GetParameterListe(), &Entry::GetVsttabelle),
+              ElementsAre(L"A"));
+
+  // An import without a blob unpacks the one held.
+  Fitting& fitting = *read.GetElementByIdx(0);
+  AddRow(*fitting.GetParameterListe()).SetVsttabelle(L"B");
+  ASSERT_TRUE(fitting.FromExchangeItem(Item().With("arcblob", X_Blob()), nullptr));
+  EXPECT_THAT(Column(*fitting.GetParameterListe(), &Entry::GetVsttabelle), ElementsAre(L"A"));
+
+  Messages messages;
+  EXPECT_FALSE(fitting.FromExchangeItem(Item().With("arcblob", X_Blob(Bytes().List(1).ToBlob())), nullptr));
+  EXPECT_THAT(messages.Take(), SizeIs(1));
+}
+
 }  // namespace
 }  // namespace tarv::test

@@ -272,5 +272,48 @@ TEST(SashProfiles, ComparingUnpacksAGivenBlobButKeepsEdits) {
   EXPECT_EQ(other_texts, (Z_String_Array{L"LEERTEXT"}));
 }
 
+TEST(SashProfiles, PackEvenAnEmptyMapWithTheBucketCountLastLoaded) {
+  const Bytes empty = Bytes().U8(1).U8(1).I32(0).I32(20);
+  Sash sized, exported;
+  sized.GetArchiveSize(nullptr);
+  exported.ToExchangeItem(Item(), nullptr);
+  EXPECT_EQ(Bytes(*sized.GetZulProfileArchiv()), empty);
+  EXPECT_EQ(Bytes(*exported.GetZulProfileArchiv()), empty);
+
+  // A stored bucket count of 0 leaves the table as it was.
+  const auto with_buckets = [](int buckets) {
+    return Bytes().U8(1).U8(1).I32(1).I32(buckets).Text("A").Bool(true);
+  };
+  for (const auto& [stored, packed] : {std::pair{50, 50}, std::pair{0, 20}}) {
+    Sash sash;
+    sash.SetDataFromArchive(Blob(), Blob(), with_buckets(stored).ToBlob());
+    sash.GetArchiveSize(nullptr);
+    EXPECT_EQ(Bytes(*sash.GetZulProfileArchiv()), with_buckets(packed)) << stored;
+  }
+
+  Sash own, other;
+  own.SetZulProfileArchiv(with_buckets(50).ToBlob());
+  other.SetZulProfileArchiv(with_buckets(7).ToBlob());
+  EXPECT_TRUE(own.IsEqualZulProfMap(&other));
+}
+
+TEST(SashProfiles, FollowTheHeldBlobWhenReadWithoutOne) {
+  Z_Archive without_blobs;
+  Sash().StoreToArchive(without_blobs, nullptr);
+  for (const bool from_archive : {true, false}) {
+    Sash sash;
+    sash.SetZulProfil(L"A", true);
+    sash.GetArchiveSize(nullptr);
+    sash.SetZulProfil(L"B", true);
+    if (from_archive) {
+      ASSERT_TRUE(Loads(sash, Bytes(without_blobs)));
+    } else {
+      ASSERT_TRUE(sash.FromExchangeItem(Item(), nullptr));
+    }
+    EXPECT_TRUE(sash.GetZulProfil(L"A"));
+    EXPECT_FALSE(sash.GetZulProfil(L"B")) << from_archive;
+  }
+}
+
 }  // namespace
 }  // namespace tarv::test

@@ -6,6 +6,9 @@
 #include "tarv/foundation/ZTarvReferenceMap.h"
 
 /// One sash type of a series, with its size limits, its size diagrams and the profiles permitted in it.
+///
+/// The data blob and the permitted profiles travel packed. `StoreToArchive` writes both blobs as they were
+/// last packed; call `GetArchiveSize` first, or changes since are not stored.
 class TARV_API Z_Tarv_SerFlg : public tarv::RecordWithPermittedProfiles<Z_Tarv_SerFlg, 25, 23> {
  public:
   using RecordWithPermittedProfiles::RecordWithPermittedProfiles;

@@ -3,6 +3,9 @@
 #include "tarv/foundation/Record.h"
 
 /// One way of building a double sash: two sashes that meet without a fixed mullion.
+///
+/// `Stulpausfuehrung` travels packed in a blob. `StoreToArchive` writes the blob as it was last packed; call
+/// `GetArchiveSize` first, or a value set since is not stored.
 class TARV_API Z_Tarv_SerFlgStulp : public tarv::Record<Z_Tarv_SerFlgStulp, 45> {
  public:
   using Record::Record;

@@ -4,6 +4,9 @@
 #include "tarv/sashes/ZTarvFlgBeschlagEntry.h"
 
 /// A fitting that is permitted for a sash, with the entries that apply to it.
+///
+/// The entries travel packed in a blob. `StoreToArchive` writes the blob as it was last packed; call
+/// `GetArchiveSize` first, or changes to the entries since are not stored.
 class TARV_API Z_Tarv_SerFlgZulBeschlag : public tarv::Record<Z_Tarv_SerFlgZulBeschlag, 6> {
  public:
   using Record::Record;
