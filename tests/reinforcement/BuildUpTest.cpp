@@ -73,6 +73,68 @@ TEST(ProfVstAufbau, StoresWhatWasLastPackedAndKeepsTheBlobsThatAnArchiveLacks) {
   EXPECT_THAT(Column(*record.GetVstAufbauEntryListe(), &Entry::GetAufbauNr), ElementsAre(5));
 }
 
+TEST(ProfVstAufbau, PacksEmptyListsAndSharesItsBlobsWithACopyUntilItPacksAgain) {
+  const std::int64_t none = kNoEntry.ToInt64();
+  const Bytes empty_list = Bytes().U8(1).List(0);
+  Z_Tarv_ProfVstAufbau source(Z_ID(-2));
+  EXPECT_EQ(Stored(source),
+            Bytes().U8(1).I64(-2).I64(none).I64(none).Text("").BlobField(empty_list).BlobField(empty_list));
+
+  Z_Tarv_ProfVstAufbau target(Z_ID(-3));
+  Entries* entries = target.GetVstAufbauEntryListe();
+  ASSERT_TRUE(source.CopyDataTo(&target));
+  const Blob rows = source.GetProfVstTabellen();
+  EXPECT_TRUE(target.GetProfVstTabellen() == rows);
+  EXPECT_TRUE(target.GetProfVstAufbau() == source.GetProfVstAufbau());
+  Stored(source);
+  EXPECT_FALSE(source.GetProfVstTabellen() == rows);
+  EXPECT_TRUE(target.GetProfVstTabellen() == rows);
+
+  AddEntries(*entries, {1});
+  target.SetEmpty();
+  EXPECT_EQ(target.GetZid(), Z_ID(-3));
+  EXPECT_TRUE(target.GetProfVstTabellen().IsNull());
+  EXPECT_TRUE(target.GetProfVstAufbau().IsNull());
+  EXPECT_EQ(target.GetVstAufbauEntryListe(), entries);
+  EXPECT_EQ(entries->Anzahl(), 0);
+}
+
+/// Hands `owner` a list of one row, then null, and expects it to hold the list given and then a new empty
+/// one, leaving each former list to the caller.
+template <class Owner, class List>
+void ExpectHandsOver(Owner& owner, List* (Owner::*get)() const, void (Owner::*set)(List*)) {
+  const std::unique_ptr<List> former((owner.*get)());
+  auto* given = new List;
+  AddRow(*given);
+  (owner.*set)(given);
+  EXPECT_EQ((owner.*get)(), given);
+  (owner.*set)(nullptr);
+  const std::unique_ptr<List> returned(given);
+  ASSERT_NE((owner.*get)(), nullptr);
+  EXPECT_EQ((owner.*get)()->Anzahl(), 0);
+  EXPECT_NE((owner.*get)(), former.get());
+}
+
+TEST(ProfVstAufbau, TakesOverTheListsThatItIsGiven) {
+  Z_Tarv_ProfVstAufbau record;
+  ExpectHandsOver(record, &Z_Tarv_ProfVstAufbau::GetVstTabellenZeileListe,
+                  &Z_Tarv_ProfVstAufbau::SetVstTabellenZeileListe);
+  ExpectHandsOver(record, &Z_Tarv_ProfVstAufbau::GetVstAufbauEntryListe,
+                  &Z_Tarv_ProfVstAufbau::SetVstAufbauEntryListe);
+  EXPECT_TRUE(record.GetBitSet().none());
+  Entry entry;
+  ExpectHandsOver(entry, &Entry::GetProfVstProfilListe, &Entry::SetProfVstProfilListe);
+
+  // A list given is packed like the one that it replaces.
+  auto* given = new Entries;
+  AddEntries(*given, {6});
+  const std::unique_ptr<Entries> former(record.GetVstAufbauEntryListe());
+  record.SetVstAufbauEntryListe(given);
+  Z_Tarv_ProfVstAufbau loaded;
+  ASSERT_TRUE(Loads(loaded, Stored(record)));
+  EXPECT_THAT(Column(*loaded.GetVstAufbauEntryListe(), &Entry::GetAufbauNr), ElementsAre(6));
+}
+
 TEST(ProfVstAufbauEntry, ComparesItsNumbersWithATolerance) {
   const struct {
     double own, other;
@@ -136,6 +198,12 @@ TEST(ProfVstAufbauEntryListe, MergesByPositionSparingWhatEqualsTheReference) {
   EXPECT_THAT(Column(target, &Entry::GetAufbauNr), ElementsAre(10, 2, 30, 4));
   EXPECT_TRUE(source.UpdateDataListEntries(&target, nullptr, false, false));
   EXPECT_THAT(Column(target, &Entry::GetAufbauNr), ElementsAre(1, 2, 3, 4));
+
+  // An empty reference spares every entry that the target holds; those that it lacks are appended.
+  Entries shorter, none;
+  AddEntries(shorter, {10});
+  EXPECT_TRUE(source.UpdateDataListEntries(&shorter, &none, false, true));
+  EXPECT_THAT(Column(shorter, &Entry::GetAufbauNr), ElementsAre(10, 2, 3, 4));
 }
 
 TEST(VstStaffelungListe, IsComparedAndCopiedByItsEntriesAlone) {

@@ -1,9 +1,13 @@
+#include <cmath>
+
 #include "support/Testing.h"
 #include "tarv/reinforcement/ZTarvFluegelVstDiagramm.h"
 #include "tarv/reinforcement/ZTarvProfFormelRaster.h"
 #include "tarv/reinforcement/ZTarvProfFormelVst.h"
 #include "tarv/reinforcement/ZTarvProfVstAufbau.h"
 #include "tarv/reinforcement/ZTarvVstBeschlagRahmen.h"
+#include "tarv/reinforcement/ZTarvVstTabelle.h"
+#include "tarv/reinforcement/ZTarvVstVarAllg.h"
 #include "tarv/reinforcement/ZTarvWindLastBerechnung.h"
 
 namespace tarv::test {
@@ -88,6 +92,47 @@ TEST(WindlastLinien, StoresAndLoadsAnUnknownStageAsZero) {
   }
 }
 
+TEST(Reinforcement, RowsAndListsDifferInTheSmallestDetail) {
+  using Line = Z_Tarv_WindlastLinien;
+  const std::function<void(Line&, Line&)> kLineCases[] = {
+      [](Line& a, Line& b) {
+        a.SetFilter_MassPunkte_Breite({600, 1250});
+        b.SetFilter_MassPunkte_Breite({600, std::nextafter(1250.0, 2000.0)});
+      },
+      [](Line& a, Line& b) {
+        a.SetFilter_AusfGruppen({Z_ID(-1), Z_ID(-2)});
+        b.SetFilter_AusfGruppen({Z_ID(-2), Z_ID(-1)});
+      },
+      [](Line& a, Line& b) {
+        a.SetKategorie(L"A");
+        b.SetKategorie(L"a");
+      },
+      [](Line& a, Line& b) {
+        a.SetVerstaerkungStufe(7);
+        b.SetVerstaerkungStufe(0);
+      },
+  };
+  for (const auto& make_differ : kLineCases) {
+    Line a, b;
+    ASSERT_TRUE(a.IsEqual(&b));
+    make_differ(a, b);
+    EXPECT_FALSE(a.IsEqual(&b));
+  }
+  Line nan;
+  nan.SetFilter_MassPunkte_Hoehe({NAN});
+  EXPECT_FALSE(nan.IsEqual(&nan));
+
+  Z_Tarv_WindlastBerechnung code, other_case;
+  code.SetWindlastKennung(L"B2");
+  other_case.SetWindlastKennung(L"b2");
+  EXPECT_FALSE(code.IsEqual(&other_case));
+
+  Z_Tarv_ProfVstAufbauEntryListe in_order, reversed;
+  for (const int number : {1, 2}) AddRow(in_order).SetAufbauNr(number);
+  for (const int number : {2, 1}) AddRow(reversed).SetAufbauNr(number);
+  EXPECT_FALSE(in_order.IsEqual(&reversed));
+}
+
 TEST(FluegelVstDiagramm, EmptiesBothListsForABlobThatHoldsNeither) {
   for (const Blob& blob : {Blob(), Bytes().I32(0).ToBlob()}) {
     Z_Tarv_FluegelVstDiagramm diagram;
@@ -120,6 +165,86 @@ TEST(ProfFormelVst, ReachesItsNamedSlotsByNumber) {
               testing::Each(L"formula"));
   EXPECT_THAT((std::array{formulas.GetInnAuskRast(), formulas.GetRastValues(1)}), testing::Each(50));
   EXPECT_THAT((std::array{formulas.GetAusHauptkZuschn(), formulas.GetZuschnValues(4)}), testing::Each(3));
+}
+
+/// The four arrays of a formula record, each of empty values: `AS`, `Formel`, `Rast` and `Zuschn`.
+Bytes FormulaArrays(int as, int formulas, int grids, int cuts) {
+  Bytes bytes;
+  for (const int count : {as, formulas}) {
+    bytes.I32(count);
+    for (int i = 0; i < count; ++i) bytes.Text("");
+  }
+  for (const int count : {grids, cuts}) {
+    bytes.I32(count);
+    for (int i = 0; i < count; ++i) bytes.I32(0);
+  }
+  return bytes;
+}
+
+Bytes FormulaArchive(const Bytes& arrays, int connection = 0) {
+  const std::int64_t none = kNoEntry.ToInt64();
+  Bytes bytes = Bytes().U8(1).I64(0).I64(none).I64(none).I64(none).I32(connection);
+  for (int i = 0; i < 8; ++i) bytes.F64(0);
+  return bytes.Raw(arrays).Text("");
+}
+
+TEST(ProfFormelVst, GrowsAnArrayWhereAnEntryIsReadAndCarriesEveryLength) {
+  Z_Tarv_ProfFormelVst formulas;
+  EXPECT_EQ(formulas.GetRastValues(12), 0);
+  EXPECT_EQ(Stored(formulas), FormulaArchive(FormulaArrays(8, 8, 13, 8)));
+  const Item item = Exported(formulas);
+  EXPECT_EQ(Bytes(*item->GetItemValue(L"archiv1")->GetBlobValue()),
+            Bytes().U8(1).Raw(FormulaArrays(8, 8, 13, 8)));
+
+  // Shorter arrays come in as they are, whatever the blob's first byte, and a later item without the blob
+  // leaves them.
+  Z_Tarv_ProfFormelVst imported;
+  const Bytes shorter = Bytes().U8(9).Raw(FormulaArrays(1, 3, 0, 2));
+  ASSERT_TRUE(imported.FromExchangeItem(Item().With("archiv1", X_Blob(shorter.ToBlob())), nullptr));
+  ASSERT_TRUE(imported.FromExchangeItem(Item().With("art", X_Int32(-3)), nullptr));
+  EXPECT_EQ(imported.GetVerbindungsart(), -3);
+  Z_Tarv_ProfFormelVst copy;
+  ASSERT_TRUE(imported.CopyDataTo(&copy));
+  EXPECT_EQ(imported.GetAusZuskFormel(), L"");
+  EXPECT_EQ(Stored(imported), FormulaArchive(FormulaArrays(1, 8, 0, 2), -3));
+  EXPECT_EQ(Stored(copy), FormulaArchive(FormulaArrays(1, 3, 0, 2), -3));
+}
+
+TEST(VstTabelleListe, FindsATableByItsNumberWrittenAsText) {
+  Z_Tarv_VstTabelleListe tables;
+  for (const int number : {5, 7, 7, -3}) AddRow(tables).SetLfdNr(number);
+  EXPECT_EQ(tables.GetElementByKey(L"7"), tables.pElement(1));
+  EXPECT_EQ(tables.GetElementByKey(L"-3"), tables.pElement(3));
+  for (const wchar_t* key : {L"07", L" 7", L"+7", L""})
+    EXPECT_EQ(tables.GetElementByKey(key), nullptr) << key;
+}
+
+TEST(VstVarAllg, TakesItsPrintTextsFromTheArchiveWithoutMarkingThem) {
+  Z_Tarv_VstVarAllg variant;
+  const Blob texts = Bytes().U8(3).ToBlob();
+  variant.SetDataFromArchive(texts);
+  EXPECT_TRUE(variant.GetDruckTextArchiv() == texts);
+  EXPECT_TRUE(variant.GetBitSet().none());
+  variant.SetDruckTextArchiv({});
+  EXPECT_EQ(variant.GetBitSet(), 1 << 10);
+}
+
+TEST(VSTHoBrZuordnung, LoadsCellsWhateverTableSizeItsArchiveNames) {
+  Z_TarvMapVSTHoBrZuordnung cells;
+  EXPECT_EQ(Stored(cells), Bytes().U8(1).I32(0).I32(cells.HashTableSize()));
+  const Bytes fields = Bytes().I32(1200).I32(800).Text("").Text("").Text("").Text("").Text("");
+  const Bytes cell = Bytes().U8(1).Raw(fields);
+  for (const int table_size : {0, -4}) {
+    ASSERT_TRUE(
+        Loads(cells, Bytes().U8(1).I32(2).I32(table_size).Text("1|1").Raw(cell).Text("01|1").Raw(cell)));
+    EXPECT_EQ(cells.Anzahl(), 2);
+  }
+
+  Messages messages;
+  Z_Tarv_HoeheBreiteZuordnung read;
+  ASSERT_TRUE(Loads(read, Bytes().U8(0).Raw(fields)));
+  EXPECT_EQ(read.GetHoeheX(), 1200);
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("Z_Tarv_HoeheBreiteZuordnung: archive version 0")));
 }
 
 TEST(FluegelVstDiagramm, OpensItsGatesByTheInnerVersionAndReportsNone) {

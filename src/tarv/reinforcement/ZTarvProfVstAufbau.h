@@ -5,6 +5,9 @@
 #include "tarv/reinforcement/ZTarvProfVstTabellenZeile.h"
 
 /// How one profile is reinforced: its numbered build-ups, and the table rows that choose among them.
+///
+/// Both lists travel packed, each in a blob of its own. `StoreToArchive` writes the blobs as they were last
+/// packed, loaded or set, so a host asks `GetArchiveSize`, which packs, first.
 class TARV_API Z_Tarv_ProfVstAufbau : public tarv::Record<Z_Tarv_ProfVstAufbau, 5> {
  public:
   using Record::Record;
