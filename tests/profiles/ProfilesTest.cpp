@@ -1,7 +1,12 @@
 #include <cmath>
 
 #include "support/Testing.h"
+#include "tarv/profiles/ZTarvHersteller.h"
+#include "tarv/profiles/ZTarvProfFormelDicht.h"
+#include "tarv/profiles/ZTarvProfFormelGlas.h"
+#include "tarv/profiles/ZTarvProfFormelHp.h"
 #include "tarv/profiles/ZTarvProfMasse.h"
+#include "tarv/profiles/ZTarvProfZeiten.h"
 #include "tarv/profiles/ZTarvProfZulVw.h"
 #include "tarv/profiles/ZTarvProfZusatzprof.h"
 #include "tarv/profiles/ZTarvProfilSerienMap.h"
@@ -41,6 +46,36 @@ TEST(ProfileAllg, NormalisesItsKindsWhenLoading) {
   ASSERT_TRUE(Loads(profile, bytes.Text("").Text("").Bool(false)));
   EXPECT_EQ(profile.GetProfilArt(), 1);
   EXPECT_EQ(profile.GetFarbkz(), 0);
+}
+
+// Both dates are null when empty, while the free identifier holds the no-entry identifier.
+TEST(ProfileAllg, EmptiesItsDatesToNullAndItsFreeIdentifierToNoEntry) {
+  const std::int64_t none = Z_ID(kNoEntry).ToInt64();
+  Bytes empty = Bytes().U8(2).I64(7).I64(none).I64(none).I32(1).Text("").Text("").Text("").Text("").Text("");
+  empty.I32(0).Text("").Text("").Bool(false).Text("").I32(0).I32(0).I32(0).I32(0);
+  empty.Bool(false).Bool(true).I64(none).I32(0).Text("").Text("").Bool(false);
+  EXPECT_EQ(Stored(Z_Tarv_ProfileAllg(Z_ID(7))), empty);
+
+  Z_Tarv_ProfileAllg profile(Z_ID(7));
+  profile.SetDatum(Z_Date(2024, 2, 29));
+  profile.SetFreeDate(Z_Date(2024, 3, 1));
+  profile.SetFreeZid(Z_ID(-5));
+  profile.SetDruckTextArchiv(Bytes().U8(1).ToBlob());
+  profile.SetEmpty();
+  EXPECT_EQ(Stored(profile), empty);
+}
+
+// The print texts are one archive, which every copy, export and import shares.
+TEST(ProfileAllg, SharesItsPrintTexts) {
+  const Blob texts = Bytes().U8(1).ToBlob();
+  Z_Tarv_ProfileAllg profile, copy, imported;
+  profile.SetDataFromArchive(texts);
+  EXPECT_TRUE(profile.GetBitSet().none());
+  EXPECT_TRUE(profile.CopyDataTo(&copy));
+  const Item item = Exported(profile);
+  EXPECT_EQ(item->GetItemValue(L"txtarchiv")->GetBlobValue(), texts);
+  ASSERT_TRUE(imported.FromExchangeItem(item, nullptr));
+  for (Z_Tarv_ProfileAllg* each : {&profile, &copy, &imported}) EXPECT_EQ(each->GetDruckTextArchiv(), texts);
 }
 
 TEST(Profilgruppen, TakesPrintTextsFirstAndKeepsThemWhenAnArchiveHasNone) {
@@ -191,6 +226,38 @@ TEST(Profiles, ReportANewerVersionAndReadOn) {
        "Z_Tarv_ProfZulVw: archive version 2, expected 1 to 1 (ZTarvProfZulVw"},
       {ReportsOnReading(Z_Tarv_ProfZulVwListe(), EmptyOfVersion<Z_Tarv_ProfZulVwListe>(2)),
        "Z_Tarv_ProfZulVwListe: archive version 2, expected 1 to 1 (ZTarvProfZulVw"},
+      {ReportsOnReading(Z_Tarv_Hersteller(), EmptyOfVersion<Z_Tarv_Hersteller>(3)),
+       "Z_Tarv_Hersteller: archive version 3, expected 1 to 2 (ZTarvHersteller"},
+      {ReportsOnReading(Z_Tarv_HerstellerListe(), EmptyOfVersion<Z_Tarv_HerstellerListe>(0)),
+       "Z_Tarv_HerstellerListe: archive version 0, expected 1 to 1 (ZTarvHersteller"},
+      {ReportsOnReading(Z_Tarv_ProfileAllg(), EmptyOfVersion<Z_Tarv_ProfileAllg>(3)),
+       "Z_Tarv_ProfileAllg: archive version 3, expected 1 to 2 (ZTarvProfileAllg"},
+      {ReportsOnReading(Z_Tarv_ProfileAllgListe(), EmptyOfVersion<Z_Tarv_ProfileAllgListe>(2)),
+       "Z_Tarv_ProfileAllgListe: archive version 2, expected 1 to 1 (ZTarvProfileAllg"},
+      {ReportsOnReading(Z_Tarv_Profilgruppen(), EmptyOfVersion<Z_Tarv_Profilgruppen>(2)),
+       "Z_Tarv_Profilgruppen: archive version 2, expected 1 to 1 (ZTarvProfilgruppen"},
+      {ReportsOnReading(Z_Tarv_ProfilgruppenListe(), EmptyOfVersion<Z_Tarv_ProfilgruppenListe>(2)),
+       "Z_Tarv_ProfilgruppenListe: archive version 2, expected 1 to 1 (ZTarvProfilgruppen"},
+      {ReportsOnReading(Z_Tarv_ProfZusatzprof(), EmptyOfVersion<Z_Tarv_ProfZusatzprof>(3)),
+       "Z_Tarv_ProfZusatzprof: archive version 3, expected 1 to 2 (ZTarvProfZusatzprof"},
+      {ReportsOnReading(Z_Tarv_ProfZusatzprofListe(), EmptyOfVersion<Z_Tarv_ProfZusatzprofListe>(2)),
+       "Z_Tarv_ProfZusatzprofListe: archive version 2, expected 1 to 1 (ZTarvProfZusatzprof"},
+      {ReportsOnReading(Z_Tarv_ProfZeiten(), EmptyOfVersion<Z_Tarv_ProfZeiten>(2)),
+       "Z_Tarv_ProfZeiten: archive version 2, expected 1 to 1 (ZTarvProfZeiten"},
+      {ReportsOnReading(Z_Tarv_ProfZeitenListe(), EmptyOfVersion<Z_Tarv_ProfZeitenListe>(2)),
+       "Z_Tarv_ProfZeitenListe: archive version 2, expected 1 to 1 (ZTarvProfZeiten"},
+      {ReportsOnReading(Z_Tarv_ProfFormelDicht(), EmptyOfVersion<Z_Tarv_ProfFormelDicht>(2)),
+       "Z_Tarv_ProfFormelDicht: archive version 2, expected 1 to 1 (ZTarvProfFormelDicht"},
+      {ReportsOnReading(Z_Tarv_ProfFormelDichtListe(), EmptyOfVersion<Z_Tarv_ProfFormelDichtListe>(2)),
+       "Z_Tarv_ProfFormelDichtListe: archive version 2, expected 1 to 1 (ZTarvProfFormelDicht"},
+      {ReportsOnReading(Z_Tarv_ProfFormelGlas(), EmptyOfVersion<Z_Tarv_ProfFormelGlas>(2)),
+       "Z_Tarv_ProfFormelGlas: archive version 2, expected 1 to 1 (ZTarvProfFormelGlas"},
+      {ReportsOnReading(Z_Tarv_ProfFormelGlasListe(), EmptyOfVersion<Z_Tarv_ProfFormelGlasListe>(2)),
+       "Z_Tarv_ProfFormelGlasListe: archive version 2, expected 1 to 1 (ZTarvProfFormelGlas"},
+      {ReportsOnReading(Z_Tarv_ProfFormelHp(), EmptyOfVersion<Z_Tarv_ProfFormelHp>(2)),
+       "Z_Tarv_ProfFormelHp: archive version 2, expected 1 to 1 (ZTarvProfFormelHp"},
+      {ReportsOnReading(Z_Tarv_ProfFormelHpListe(), EmptyOfVersion<Z_Tarv_ProfFormelHpListe>(2)),
+       "Z_Tarv_ProfFormelHpListe: archive version 2, expected 1 to 1 (ZTarvProfFormelHp"},
   };
   for (const auto& [reports, expected] : kCases) EXPECT_THAT(reports, ElementsAre(HasSubstr(expected)));
 }

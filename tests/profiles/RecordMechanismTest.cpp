@@ -64,6 +64,13 @@ TEST(RecordList, AssignmentGivesCopiesWithIdentifiersPlaceholdersAndTotalCount) 
   EXPECT_EQ(target.CompareElements(&target[0], &target[2]), AT_Kleiner);
 }
 
+TEST(RecordList, FindsTheFirstRecordOfAKeyInAnyLetterCase) {
+  const Makers makers = MakersNamed({L"Tür", L"TÜR"});
+  EXPECT_EQ(makers.GetElementByKey(L"tür"), &makers[0]);
+  EXPECT_EQ(makers.GetElementByZid(Z_ID(2)), &makers[1]);
+  EXPECT_EQ(makers.GetElementByZid(kNoEntry), nullptr);
+}
+
 TEST(RecordList, PassesOverPlaceholdersAndOtherClasses) {
   Makers makers = MakersNamed({nullptr, L"a"});
   makers.SetMultiTyp(true);
