@@ -6,6 +6,9 @@
 
 /// One finish of a manufacturer's colour palette, with a flag for each side of a profile and each technical
 /// code of a finish group. Position 13 of the changed-field set is never marked.
+///
+/// `StoreToArchive` writes the data blob as it was last packed; call `GetArchiveSize` first, or changes to
+/// the flags since then are not written.
 class TARV_API Z_Tarv_AusfPalTech : public tarv::Record<Z_Tarv_AusfPalTech, 14> {
  public:
   using Record::Record;

@@ -6,6 +6,9 @@
 /// The pattern by which a manufacturer's order numbers are put together from segments.
 ///
 /// Unlike other records it has no modification date, and `CopyDataTo` copies its identifier too.
+///
+/// `StoreToArchive` writes the blob as it was last packed; call `GetArchiveSize` first, or changes to the
+/// segments since then are not written.
 class TARV_API Z_Tarv_Bestellnummer : public tarv::Record<Z_Tarv_Bestellnummer, 5> {
  public:
   using Record::Record;

@@ -5,6 +5,9 @@
 #include "tarv/foundation/Record.h"
 
 /// The price of one material as a price source gives it, with a scale of prices for larger quantities.
+///
+/// `StoreToArchive` writes the blob as it was last packed; call `GetArchiveSize` first, or changes to the
+/// graduated prices since then are not written.
 class TARV_API Z_Tarv_MaterialPreise : public tarv::Record<Z_Tarv_MaterialPreise, 25> {
  public:
   using Record::Record;

@@ -5,6 +5,9 @@
 
 /// The data of a profile, or of a whole profile group, in one finish group, with the lengths in which its
 /// bars are stocked.
+///
+/// `StoreToArchive` writes the blob as it was last packed; call `GetArchiveSize` first, or changes to the
+/// stock lengths and the calculation flag since then are not written.
 class TARV_API Z_Tarv_ProfAusfuehrungGruppenTab : public tarv::Record<Z_Tarv_ProfAusfuehrungGruppenTab, 17> {
  public:
   using Record::Record;
