@@ -67,6 +67,16 @@ std::vector<std::string> Listing(Z_Tarv_VorbelegSonst& own, Z_Tarv_VorbelegSonst
   return rows;
 }
 
+TEST(VorbelegBlobs, OfANewRecordHoldTheEmptyListAndTheEmptyValues) {
+  Z_Tarv_VorbelegSonst defaults;
+  Z_Tarv_VorbelegVst statics;
+  defaults.SetzeBlobWerte();
+  statics.SetListenInBlob();
+  EXPECT_EQ(Bytes(*defaults.GetDatenArchiv()),
+            Bytes().U8(5).Bool(false).Bool(false).Bool(false).List(0).Bool(false));
+  EXPECT_EQ(Bytes(*statics.GetVorbelegVstArchiv()), Bytes().I32(4).List(0).F64(1).F64(1).I32(0).I32(0));
+}
+
 TEST(VorbelegSonst, UnpackingClearsWhatSwitchesTheBlobLacksButKeepsTheFactors) {
   const struct {
     Blob blob;

@@ -294,13 +294,16 @@ TEST(DiffRefCheckResult, KeepsItsReferencesUnlessASoundBlobReplacesThem) {
 
 TEST(DiffVorlageBezugListe, CollectsReferencesByKeyIgnoringCase) {
   Z_TarvDiffVorlageBezugListe list;
+  list.AddTail(nullptr);
   list.AddVorlageBezug(L"Tür", Z_ID(1), L"A");
   list.AddVorlageBezug(L"Tor", Z_ID(2), L"B");
   list.AddVorlageBezug(L"Tür", Z_ID(3), L"C");
   list.AddVorlageBezug(L"TÜR", Z_ID(4), L"D");
-  EXPECT_THAT(Column(list, &Z_TarvDiffVorlageBezug::GetVorlageKey), ElementsAre(L"Tür", L"Tor"));
-  EXPECT_EQ(list[0].GetVorlageBezugKeys(), (Z_String_Array{L"A", L"C", L"D"}));
-  EXPECT_EQ(list.GetElementByKey(L"tor"), list.pElement(1));
+  ASSERT_EQ(list.Anzahl(), 3);
+  EXPECT_EQ(list[1].GetVorlageKey(), L"Tür");
+  EXPECT_EQ(list[2].GetVorlageKey(), L"Tor");
+  EXPECT_EQ(list[1].GetVorlageBezugKeys(), (Z_String_Array{L"A", L"C", L"D"}));
+  EXPECT_EQ(list.GetElementByKey(L"tor"), list.pElement(2));
   EXPECT_EQ(list.GetElementByKey(L"Fenster"), nullptr);
 }
 

@@ -4,6 +4,8 @@
 #include "tarv/rebates_glazing/ZTarvUfKorrekturFaktoren.h"
 
 /// The remaining defaults of one profile group: cutting measures, switches and U-value corrections.
+/// The four switches and the correction factors travel packed in a blob. `StoreToArchive` writes the blob as
+/// it was last packed; call `GetArchiveSize` first, or changes to them since are not stored.
 class TARV_API Z_Tarv_VorbelegSonst : public tarv::Record<Z_Tarv_VorbelegSonst, 10> {
  public:
   using Record::Record;

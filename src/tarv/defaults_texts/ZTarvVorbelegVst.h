@@ -4,6 +4,9 @@
 #include "tarv/reinforcement/ZTarvWindLastBerechnung.h"
 
 /// The reinforcement and statics defaults of one profile group.
+/// The wind-load rows, the two factors and the two switches travel packed in a blob. `StoreToArchive` writes
+/// the blob as it was last packed or set; call `GetArchiveSize` first, or changes to them since are not
+/// stored.
 class TARV_API Z_Tarv_VorbelegVst : public tarv::Record<Z_Tarv_VorbelegVst, 15> {
  public:
   using Record::Record;
