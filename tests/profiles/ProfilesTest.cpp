@@ -371,6 +371,19 @@ TEST(ProfZusatzprof, InternalNumberSharesASlot) {
   EXPECT_TRUE(additional.GetBitSet().none());
 }
 
+// A copy takes the slots with their number, however far a read has grown them; emptying leaves the 17 named.
+TEST(ProfZusatzprof, CopiesItsSlotsAsTheyStandAndEmptiesThemToSeventeen) {
+  Z_Tarv_ProfZusatzprof grown, copy;
+  const int named = Stored(grown).Size();
+  EXPECT_EQ(std::as_const(grown).GetIntValues(20), 0);
+  grown.SetFalzkzEinbaufalz(4);
+  EXPECT_TRUE(grown.CopyDataTo(&copy));
+  EXPECT_EQ(Stored(copy), Stored(grown));
+  EXPECT_EQ(Stored(copy).Size(), named + 4 * 4);
+  copy.SetEmpty();
+  EXPECT_EQ(Stored(copy), Stored(Z_Tarv_ProfZusatzprof()));
+}
+
 TEST(ProfilSerienMap, SortsItsKeysIntoAList) {
   Z_TarvProfilSerienMap map;
   map.SetAt(L"P4", 1);
