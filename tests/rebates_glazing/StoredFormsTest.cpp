@@ -209,6 +209,7 @@ TEST(VGlasTab, StoredForm) {
 TEST(UfProfilkombination, StoredForm) {
   using R = Z_Tarv_UfProfilkombination;
   StoredForm<R> form(3, 22, 2);  // Version 1 has a flag without a blob, and a test of its own.
+  form.ImportSetsBits();
   form.Field(0, &R::GetID, &R::SetID);
   form.Field(1, &R::GetProfilgruppe, &R::SetProfilgruppe, "UFP_Profilgruppe_ID");
   form.Field(2, &R::GetSerie, &R::SetSerie, "UFP_Serie_ID");

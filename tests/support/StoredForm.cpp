@@ -160,6 +160,12 @@ class StoredFormBase::Checks {
     const auto imported = form_.create_();
     EXPECT_TRUE(form_.import_(*imported, item));
     ExpectFields(*imported, [](const Pin& pin) { return !pin.name.empty() || pin.parent != nullptr; });
+    std::string bits(form_.bit_count_, '0');
+    for (const Pin& pin : form_.pins_) {
+      if (form_.import_sets_bits_ && !pin.name.empty() && pin.bit != kNoBit)
+        bits.at(bits.size() - 1 - pin.bit) = '1';
+    }
+    EXPECT_EQ(form_.bits_ != nullptr ? form_.bits_(*imported) : "", bits) << "the bits that the import sets";
   }
 
   void CopyAndEmpty() const {

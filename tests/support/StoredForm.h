@@ -73,6 +73,10 @@ class StoredFormBase {
   /// the calls.
   void Slots(const std::function<void()>& content);
 
+  /// The exchange reader sets the changed-field positions of the fields that it takes; otherwise it sets
+  /// none.
+  void ImportSetsBits() { import_sets_bits_ = true; }
+
   /// Runs the checks. `exchange_order` has the names of the exchange form with spaces between them.
   void Verify(const std::string& exchange_order = "") const;
 
@@ -99,6 +103,7 @@ class StoredFormBase {
   class Checks;
 
   int version_, oldest_version_;
+  bool import_sets_bits_ = false;
   std::deque<Pin> pins_;
   Pin* open_ = nullptr;
 };
