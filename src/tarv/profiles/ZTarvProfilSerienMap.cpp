@@ -1,7 +1,8 @@
 #include "tarv/profiles/ZTarvProfilSerienMap.h"
 
 bool Z_TarvProfilSerienMap::GetSortetKeyListe(Z_String_Array& keys) const {
-  // Key by key, so that a list that the host hands over unsorted gets each key where `AddSortiert` puts it.
-  ForEach([&](const Z_LStringW& key, int) { keys.AddSortiert(key); });
+  std::vector<Z_LStringW> own_keys;
+  ForEach([&](const Z_LStringW& key, int) { own_keys.push_back(key); });
+  keys.AddAllSorted(std::move(own_keys));
   return true;
 }
