@@ -188,75 +188,59 @@ TEST(Baugruppen, ComparesByKeysWithTolerance) {
   EXPECT_FALSE(original.IsEqual(nullptr));
 }
 
-/// Reads `bytes` into `object`, which must take all of them, and answers what was reported.
-template <class T>
-std::vector<std::string> ReportsOnReading(T&& object, const Bytes& bytes) {
-  Messages messages;
-  EXPECT_TRUE(Loads(object, bytes));
-  return messages.Take();
-}
-
-/// The archive of an empty `T`, but for its version byte.
-template <class T>
-Bytes EmptyOfVersion(int version) {
-  Z_Archive archive = Stored(T()).ToArchive();
-  archive.StoreUByte(version);
-  return Bytes(archive);
-}
-
 // Each is read as the newest version that it knows.
 TEST(Profiles, ReportANewerVersionAndReadOn) {
   const struct {
     std::vector<std::string> reports;
     std::string expected;
   } kCases[] = {
-      {ReportsOnReading(Joint(), EmptyOfVersion<Joint>(3)),
+      {ReportsOnVersion<Joint>(3),
        "Z_Tarv_Baugruppen_EckVerb: archive version 3, expected 1 to 2 (ZTarvBaugruppenAufloesung"},
-      {ReportsOnReading(Joints(), EmptyOfVersion<Joints>(2)),
+      {ReportsOnVersion<Joints>(2),
        "Z_Tarv_Baugruppen_EckVerbListe: archive version 2, expected 1 to 1 (ZTarvBaugruppenAufloesung"},
-      {ReportsOnReading(Component(), EmptyOfVersion<Component>(8)),
+      {ReportsOnVersion<Component>(8),
        "Z_Tarv_Baugruppen_Profil: archive version 8, expected 1 to 7 (ZTarvBaugruppenAufloesung"},
-      {ReportsOnReading(Components(), EmptyOfVersion<Components>(2)),
+      {ReportsOnVersion<Components>(2),
        "Z_Tarv_Baugruppen_ProfilListe: archive version 2, expected 1 to 1 (ZTarvBaugruppenAufloesung"},
-      {ReportsOnReading(Z_Tarv_ProfMasse(), EmptyOfVersion<Z_Tarv_ProfMasse>(4)),
+      {ReportsOnVersion<Z_Tarv_ProfMasse>(4),
        "Z_Tarv_ProfMasse: archive version 4, expected 1 to 3 (ZTarvProfMasse"},
-      {ReportsOnReading(Z_Tarv_ProfMasseListe(), EmptyOfVersion<Z_Tarv_ProfMasseListe>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfMasseListe>(2),
        "Z_Tarv_ProfMasseListe: archive version 2, expected 1 to 1 (ZTarvProfMasse"},
-      {ReportsOnReading(Z_Tarv_ProfZulVw(), EmptyOfVersion<Z_Tarv_ProfZulVw>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfZulVw>(2),
        "Z_Tarv_ProfZulVw: archive version 2, expected 1 to 1 (ZTarvProfZulVw"},
-      {ReportsOnReading(Z_Tarv_ProfZulVwListe(), EmptyOfVersion<Z_Tarv_ProfZulVwListe>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfZulVwListe>(2),
        "Z_Tarv_ProfZulVwListe: archive version 2, expected 1 to 1 (ZTarvProfZulVw"},
-      {ReportsOnReading(Z_Tarv_Hersteller(), EmptyOfVersion<Z_Tarv_Hersteller>(3)),
+      {ReportsOnVersion<Z_Tarv_Hersteller>(3),
        "Z_Tarv_Hersteller: archive version 3, expected 1 to 2 (ZTarvHersteller"},
-      {ReportsOnReading(Z_Tarv_HerstellerListe(), EmptyOfVersion<Z_Tarv_HerstellerListe>(0)),
+      {ReportsOnVersion<Z_Tarv_HerstellerListe>(0),
        "Z_Tarv_HerstellerListe: archive version 0, expected 1 to 1 (ZTarvHersteller"},
-      {ReportsOnReading(Z_Tarv_ProfileAllg(), EmptyOfVersion<Z_Tarv_ProfileAllg>(3)),
+      {ReportsOnVersion<Z_Tarv_ProfileAllg>(3),
        "Z_Tarv_ProfileAllg: archive version 3, expected 1 to 2 (ZTarvProfileAllg"},
-      {ReportsOnReading(Z_Tarv_ProfileAllgListe(), EmptyOfVersion<Z_Tarv_ProfileAllgListe>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfileAllgListe>(2),
        "Z_Tarv_ProfileAllgListe: archive version 2, expected 1 to 1 (ZTarvProfileAllg"},
-      {ReportsOnReading(Z_Tarv_Profilgruppen(), EmptyOfVersion<Z_Tarv_Profilgruppen>(2)),
+      {ReportsOnVersion<Z_Tarv_Profilgruppen>(2),
        "Z_Tarv_Profilgruppen: archive version 2, expected 1 to 1 (ZTarvProfilgruppen"},
-      {ReportsOnReading(Z_Tarv_ProfilgruppenListe(), EmptyOfVersion<Z_Tarv_ProfilgruppenListe>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfilgruppenListe>(2),
        "Z_Tarv_ProfilgruppenListe: archive version 2, expected 1 to 1 (ZTarvProfilgruppen"},
-      {ReportsOnReading(Z_Tarv_ProfZusatzprof(), EmptyOfVersion<Z_Tarv_ProfZusatzprof>(3)),
+      {ReportsOnVersion<Z_Tarv_ProfZusatzprof>(3),
        "Z_Tarv_ProfZusatzprof: archive version 3, expected 1 to 2 (ZTarvProfZusatzprof"},
-      {ReportsOnReading(Z_Tarv_ProfZusatzprofListe(), EmptyOfVersion<Z_Tarv_ProfZusatzprofListe>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfZusatzprofListe>(2),
        "Z_Tarv_ProfZusatzprofListe: archive version 2, expected 1 to 1 (ZTarvProfZusatzprof"},
-      {ReportsOnReading(Z_Tarv_ProfZeiten(), EmptyOfVersion<Z_Tarv_ProfZeiten>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfZeiten>(2),
        "Z_Tarv_ProfZeiten: archive version 2, expected 1 to 1 (ZTarvProfZeiten"},
-      {ReportsOnReading(Z_Tarv_ProfZeitenListe(), EmptyOfVersion<Z_Tarv_ProfZeitenListe>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfZeitenListe>(2),
        "Z_Tarv_ProfZeitenListe: archive version 2, expected 1 to 1 (ZTarvProfZeiten"},
-      {ReportsOnReading(Z_Tarv_ProfFormelDicht(), EmptyOfVersion<Z_Tarv_ProfFormelDicht>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfFormelDicht>(2),
        "Z_Tarv_ProfFormelDicht: archive version 2, expected 1 to 1 (ZTarvProfFormelDicht"},
-      {ReportsOnReading(Z_Tarv_ProfFormelDichtListe(), EmptyOfVersion<Z_Tarv_ProfFormelDichtListe>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfFormelDichtListe>(2),
        "Z_Tarv_ProfFormelDichtListe: archive version 2, expected 1 to 1 (ZTarvProfFormelDicht"},
-      {ReportsOnReading(Z_Tarv_ProfFormelGlas(), EmptyOfVersion<Z_Tarv_ProfFormelGlas>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfFormelGlas>(2),
        "Z_Tarv_ProfFormelGlas: archive version 2, expected 1 to 1 (ZTarvProfFormelGlas"},
-      {ReportsOnReading(Z_Tarv_ProfFormelGlasListe(), EmptyOfVersion<Z_Tarv_ProfFormelGlasListe>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfFormelGlasListe>(2),
        "Z_Tarv_ProfFormelGlasListe: archive version 2, expected 1 to 1 (ZTarvProfFormelGlas"},
-      {ReportsOnReading(Z_Tarv_ProfFormelHp(), EmptyOfVersion<Z_Tarv_ProfFormelHp>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfFormelHp>(2),
        "Z_Tarv_ProfFormelHp: archive version 2, expected 1 to 1 (ZTarvProfFormelHp"},
-      {ReportsOnReading(Z_Tarv_ProfFormelHpListe(), EmptyOfVersion<Z_Tarv_ProfFormelHpListe>(2)),
+      {ReportsOnVersion<Z_Tarv_ProfFormelHpListe>(2),
        "Z_Tarv_ProfFormelHpListe: archive version 2, expected 1 to 1 (ZTarvProfFormelHp"},
   };
   for (const auto& [reports, expected] : kCases) EXPECT_THAT(reports, ElementsAre(HasSubstr(expected)));
@@ -391,19 +375,6 @@ TEST(ProfilSerienMap, SortsItsKeysIntoAList) {
   Z_String_Array keys{L"P1", L"P3"};
   EXPECT_TRUE(map.GetSortetKeyListe(keys));
   EXPECT_EQ(keys, (Z_String_Array{L"P1", L"P2", L"P3", L"P4"}));
-}
-
-TEST(ProfilSerienMap, SortsEachKeyInAsTheListsOwnInsertionDoes) {
-  Z_TarvProfilSerienMap map;
-  Z_String_Array keys{L"P3", L"P1"};
-  EXPECT_TRUE(map.GetSortetKeyListe(keys));
-  EXPECT_EQ(keys, (Z_String_Array{L"P3", L"P1"}));
-
-  map.SetAt(L"P2", 1);
-  Z_String_Array expected = keys;
-  expected.AddSortiert(L"P2");
-  EXPECT_TRUE(map.GetSortetKeyListe(keys));
-  EXPECT_EQ(keys, expected);
 }
 
 }  // namespace

@@ -13,17 +13,6 @@
 namespace tarv::test {
 namespace {
 
-/// What is reported for an empty `T` whose archive begins with `version`. It must be read all the same.
-template <class T>
-std::vector<std::string> ReportsOnVersion(int version) {
-  Messages messages;
-  T object;
-  Z_Archive archive = Stored(object).ToArchive();
-  archive.StoreUByte(version);
-  EXPECT_TRUE(Loads(object, Bytes(archive)));
-  return messages.Take();
-}
-
 auto Names(const std::string& class_name, const std::string& file) {
   return ElementsAre(AllOf(HasSubstr(class_name + ":"), HasSubstr(file)));
 }

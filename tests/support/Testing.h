@@ -43,6 +43,23 @@ bool Loads(T& object, const Bytes& bytes) {
   return !archive.HasFailed() && archive.CurrentIdx() == bytes.Size();
 }
 
+/// Reads `bytes` into `object`, which must take all of them, and answers what was reported.
+template <class T>
+std::vector<std::string> ReportsOnReading(T&& object, const Bytes& bytes) {
+  Messages messages;
+  EXPECT_TRUE(Loads(object, bytes));
+  return messages.Take();
+}
+
+/// What is reported for an empty `T` whose archive begins with `version`. It must be read all the same.
+template <class T>
+std::vector<std::string> ReportsOnVersion(int version) {
+  T object;
+  Z_Archive archive = Stored(object).ToArchive();
+  archive.StoreUByte(version);
+  return ReportsOnReading(object, Bytes(archive));
+}
+
 /// An exchange item of version 1, to be filled by hand: `Item().With("nr", X_Int32(3))`.
 class Item {
  public:
