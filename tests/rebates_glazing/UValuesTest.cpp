@@ -94,7 +94,8 @@ TEST(UfProfilkombination, ImportMarksAndChangesOnlyWhatTheItemHolds) {
   EXPECT_THAT(Numbers(record), ElementsAre(1, 2));
 
   ASSERT_TRUE(record.FromExchangeItem(Exported(Combination()), nullptr));
-  EXPECT_EQ(record.GetBitSet().to_string(), "0" + std::string(20, '1') + "0");
+  // Every position but the identifier's and the unused last one.
+  EXPECT_EQ(record.GetBitSet().to_string(), "0111111111111111111110");
   EXPECT_THAT(Numbers(record), IsEmpty());
 }
 
