@@ -50,7 +50,8 @@ bool ImportRows(Z_PtrArray<Row>& list, const Schema& schema, const Z_ExchangeIte
     if (row_item == nullptr) return Refuse(schema.BadChildMessage());
     std::unique_ptr<Row> row = ImportRow(list, *row_item, info);
     if (row == nullptr) return false;
-    list.AddTail(row.release());
+    list.AddTail(row.get());  // Released only once adopted, should the list's hook throw.
+    row.release();
   }
   return true;
 }

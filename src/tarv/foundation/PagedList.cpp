@@ -43,7 +43,8 @@ bool PagedListBase::AddFromExchangeItem(const Z_ExchangeItemClass* page, Z_Excha
     if (pElement(start + i) != nullptr) continue;
     std::unique_ptr<ITarvDataObject> row = ImportRow(*this, *row_item, info);
     if (row == nullptr) return false;
-    UpdateAtGrow(start + i, row.release());
+    UpdateAtGrow(start + i, row.get());
+    row.release();
   }
   return true;
 }

@@ -1,5 +1,7 @@
 #include "tarv/foundation/Record.h"
 
+#include <memory>
+
 namespace tarv {
 
 Z_LStringW RecordBase::ClassName() const { return GetSchema()->Name(); }
@@ -30,8 +32,8 @@ void RecordBase::SetEmpty() { GetSchema()->empty(*this); }
 
 ITarvDataObject* CreateCopyOf(const ITarvDataObject& record) {
   const tarv::Schema* schema = record.GetSchema();
-  IObject* copy =
-      schema != nullptr ? schema->create(static_cast<const tarv::RecordBase&>(record).GetZid()) : nullptr;
+  std::unique_ptr<IObject> copy(
+      schema != nullptr ? schema->create(static_cast<const tarv::RecordBase&>(record).GetZid()) : nullptr);
   if (copy != nullptr) schema->copy(record, *copy);
-  return static_cast<ITarvDataObject*>(copy);
+  return static_cast<ITarvDataObject*>(copy.release());
 }

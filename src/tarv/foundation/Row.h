@@ -58,9 +58,9 @@ class SubRecord : public Archived<Row<Derived>> {
 
   /// A deep copy, which the caller owns.
   Derived* CreateCopy() const {
-    auto* copy = new Derived;
+    std::unique_ptr<Derived> copy(new Derived);
     if (copy != nullptr) Derived::kSchema.copy(*this, *copy);
-    return copy;
+    return copy.release();
   }
   friend Derived* CreateCopyOf(const Derived& row) { return row.CreateCopy(); }
 

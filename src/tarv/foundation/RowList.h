@@ -21,9 +21,9 @@ class RowList : public Z_PtrArray<R, Z_ListGrundTyp> {
     return Z_PtrArray<R>::CopyFrom(source);
   }
   RowList* pCreateCopy(AT_CopyMode = AT_CopyDeep) const override {
-    RowList* copy = pCreateNew();
+    std::unique_ptr<RowList> copy(pCreateNew());
     if (copy != nullptr) copy->CopyFrom(*this);
-    return copy;
+    return copy.release();
   }
   RowList* pCreateNew() const override { return new Derived; }
 

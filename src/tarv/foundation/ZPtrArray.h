@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <type_traits>
 
 #include "tarv/runtime/ByteForms.h"
@@ -51,6 +52,16 @@ class Z_PtrArray : public Z_PtrArrayV {
   Z_LStringW ClassString() const override { return StaticClassString(); }
 
   bool CopyFrom(const Z_Basis& source) override { return tarv::AssignIfSameKind(*this, source); }
+  /// Replaces the elements by those of the archive. The former ones are deleted only afterwards, since the
+  /// archive may be a blob that one of them holds.
+  void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) override {
+    const auto dispose = [this](std::vector<void*>* elements) {
+      for (void* element : *elements) Dispose(element);
+    };
+    std::vector<void*> former = std::exchange(elements_, {});
+    const std::unique_ptr<std::vector<void*>, decltype(dispose)> deleted_last(&former, dispose);
+    Z_PtrArrayV::LoadFromArchive(archive, info);
+  }
   Z_PtrArray* pCreateCopy(AT_CopyMode = AT_CopyDeep) const override { return new Z_PtrArray(*this); }
   Z_PtrArray* pCreateNew() const override { return new Z_PtrArray(true); }
 
@@ -89,7 +100,10 @@ class Z_PtrArray : public Z_PtrArrayV {
   void UpdateAt(const Z_ListPos& pos, const T& element) { UpdateAtCV(pos, &element); }
   void UpdateAtGrow(const Z_ListPos& pos, T* element) { UpdateAtGrowV(pos, element); }
   void UpdateAtGrow(const Z_ListPos& pos, const T& element) {
-    if (void* copy = CopyToHold(&element)) UpdateAtGrowV(pos, copy);
+    const auto dispose = [this](void* held) { Dispose(held); };
+    std::unique_ptr<void, decltype(dispose)> copy(CopyToHold(&element), dispose);
+    if (copy != nullptr) UpdateAtGrowV(pos, copy.get());
+    static_cast<void>(copy.release());
   }
   void UpdateAtGrow(int index, T* element) { UpdateAtGrow(Z_ListPos(index), element); }
   void UpdateAtGrow(int index, const T& element) { UpdateAtGrow(Z_ListPos(index), element); }

@@ -21,6 +21,13 @@ struct Reading {
   Z_Archive& archive;
   Z_ArchiveInfo* info;
   int version;
+  /// The handle by which the object held `archive` itself, kept until the reading ends.
+  mutable Blob source = {};
+
+  /// Keeps the archive alive when `blob` is it, since the object is about to let go of it.
+  void KeepIfSource(const Blob& blob) const {
+    if (!blob.IsNull() && &*blob == &archive) source = blob;
+  }
 };
 
 /// A new object of the class `R`, whose members hold the empty values. It is made when first asked for.

@@ -62,6 +62,16 @@ void Load(Z_Archive& archive, T& member, Z_ArchiveInfo* info) {
       member);
 }
 
+/// Hands the handle of a blob to `in.KeepIfSource`; other kinds have none.
+template <class T, class Reading>
+void KeepIfSource(const T& value, const Reading& in) {
+  if constexpr (std::is_same_v<T, Blob>) {
+    in.KeepIfSource(value);
+  } else if constexpr (std::is_same_v<T, PackedBlob>) {
+    in.KeepIfSource(value.Handle());
+  }
+}
+
 /// Lists and maps are refilled in place, so the pointers that a host holds stay valid.
 template <class T>
 void Copy(const T& source, T& target) {

@@ -53,6 +53,7 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
     this->ForEach([&](const auto& row) TARV_FOLD {
       if (!row.archived || in.archive.HasFailed()) return;
       if (row.IsIn(in)) {
+        KeepSource(row, object, in);
         row.Load(object, in);
         if (!in.archive.HasFailed() && !row.Unpack(object)) in.archive.MarkFailed();
       } else if (row.empty_if_older) {
@@ -107,6 +108,15 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
   }
 
  private:
+  /// An object may be read from an archive that one of its own blobs holds: that must outlive the reading.
+  template <class Row, class R>
+  TARV_FOLD static void KeepSource(const Row& row, const R& object, const Reading& in) {
+    if constexpr (requires { object.*row.member; }) {
+      members::Visit([&](const auto& value) { members::KeepIfSource(members::Stored(value), in); },
+                     object.*row.member);
+    }
+  }
+
   template <class Row, class R>
   [[gnu::cold]] static void EmptyOne(const Row& row, R& object) {
     Blank<R> blank;
