@@ -67,5 +67,20 @@ TEST(Ownership, ARowThatTheListRefusesIsDeleted) {
   EXPECT_THROW(refusing.UpdateAtGrow(0, *manufacturers.GetElementByIdx(0)), Refused);
 }
 
+TEST(Ownership, ASortWhoseCallbackThrowsChangesNothing) {
+  Z_Tarv_HerstellerListe list;
+  for (const std::int64_t id : {-1, -2}) list.AddTail(new Z_Tarv_Hersteller(Z_ID(id)));
+  const auto by_id = [](ITarvDataObject* a, ITarvDataObject* b) {
+    return OrderOf(static_cast<Z_Tarv_Hersteller*>(a)->GetZid().ToInt64(),
+                   static_cast<Z_Tarv_Hersteller*>(b)->GetZid().ToInt64());
+  };
+  list.Sort(by_id, true);
+  EXPECT_THROW(list.Sort([](ITarvDataObject*, ITarvDataObject*) -> AT_Ordnung { throw Refused(); }, false),
+               Refused);
+  EXPECT_EQ(list.GetSortTyp(), AT_Aufsteigend);
+  EXPECT_EQ(list.CompareElements(&list[0], &list[1]), AT_Kleiner);
+  EXPECT_EQ(list.GetElementByIdx(0)->GetZid(), Z_ID(-2));
+}
+
 }  // namespace
 }  // namespace tarv::test

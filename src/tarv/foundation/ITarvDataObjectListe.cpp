@@ -1,5 +1,7 @@
 #include "tarv/foundation/ITarvDataObjectListe.h"
 
+#include <tuple>
+
 ITarvDataObjectListe::ITarvDataObjectListe() = default;
 ITarvDataObjectListe::ITarvDataObjectListe(const ITarvDataObjectListe&) = default;
 ITarvDataObjectListe& ITarvDataObjectListe::operator=(const ITarvDataObjectListe&) = default;
@@ -25,9 +27,16 @@ bool ITarvDataObjectListe::FromExchangeItem(const Z_ExchangeItemClass*, Z_Exchan
 
 void ITarvDataObjectListe::Sort(SortCallback callback, bool ascending) {
   if (callback == nullptr) return;
+  const auto former = std::tuple(sort_callback_, ascending_, order_);
   sort_callback_ = callback;
   ascending_ = ascending;
-  Sort(AT_Aufsteigend);
+  try {
+    Sort(AT_Aufsteigend);
+  } catch (...) {
+    // A callback that throws leaves the order and the former way of sorting.
+    std::tie(sort_callback_, ascending_, order_) = former;
+    throw;
+  }
 }
 
 AT_Ordnung ITarvDataObjectListe::CompareElements(const void* a, const void* b) const {

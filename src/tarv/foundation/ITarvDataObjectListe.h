@@ -30,7 +30,8 @@ class TARV_API ITarvDataObjectListe : public Z_PtrArray<ITarvDataObject, Z_ListG
   /// Replaces the records. Stops with false at the first that cannot be read; those before it stay.
   virtual bool FromExchangeItem(const Z_ExchangeItemClass* item, Z_ExchangeContainerInfo* info);
 
-  /// Sorts, and keeps both arguments for later sorted insertions. Does nothing without a callback.
+  /// Sorts, and keeps both arguments for later sorted insertions. Does nothing without a callback, and
+  /// changes nothing when the callback throws.
   virtual void Sort(SortCallback callback, bool ascending);
   using Z_PtrArray::Sort;
   /// What the callback answers, turned round unless ascending; without one, equal.
