@@ -77,6 +77,17 @@ TEST(DiffEntry, MayBeStoredIntoTheArchiveThatItHoldsAsItsState) {
   EXPECT_EQ(target.Size(), base.Size() + 4 + base.Size());
 }
 
+TEST(DiffEntry, MayBeReadFromTheArchiveThatOnlyItsStateHolds) {
+  Z_Tarv_DiffEntry stored;
+  stored.SetKeyPath0(L"Tür");
+  Z_Tarv_DiffEntry entry;
+  entry.SetDataFromArchive(Stored(stored).ToBlob(), Blob());
+  // Reading replaces both states, and with them the last handle on the archive being read.
+  Z_Archive& own = const_cast<Z_Archive&>(*entry.GetBaseBOArchive());
+  entry.LoadFromArchive(own, nullptr);
+  EXPECT_EQ(entry.GetKeyPath0(), L"Tür");
+  EXPECT_EQ(Bytes(*entry.GetBaseBOArchive()), Bytes(Z_Archive()));
+}
 TEST(DiffEntry, ReadsVersion1WithNoFieldExcluded) {
   // Version 0 is reported, and read as version 1.
   for (const int version : {1, 0}) {
