@@ -44,7 +44,7 @@ TEST(Archive, ReportsDamageOnceAndKeepsTheValue) {
   expect_damage(5, Bytes().U8(1), "4 bytes are needed", 0);
   expect_damage(true, Bytes().U8(2), "neither 0 nor 1", 0);
   expect_damage(text, Bytes().U8(9).U8('a'), "9 bytes are needed", 1);
-  expect_damage(text, Bytes().I64(-1), "does not end", 5);
+  expect_damage(text, Bytes().I64(-1), "does not end", 0);
   for (const char* malformed :
        {"\x80", "12345678\xC3", "\xC0\xAF", "\xF4\x90\x80\x80", "\xED\xA0\xBD\xED\xB8\x80"}) {
     expect_damage(text, Bytes().Text(malformed), "not well-formed", 1);
@@ -52,7 +52,7 @@ TEST(Archive, ReportsDamageOnceAndKeepsTheValue) {
   expect_damage(X_String(), Bytes().Bool(true), "needed", 1);
   expect_damage(Z_Int32_Array{1}, Bytes().I32(-1), "negative", 0);
   expect_damage(Z_String_Array{text}, Bytes().I32(0x7FFFFFFF).Text("a"), "needed", 6);
-  expect_damage(Blob(), Bytes().Bool(true).I32(4).I32(-1), "negative", 9);
+  expect_damage(Blob(), Bytes().Bool(true).I32(4).I32(-1), "negative", 5);
   expect_damage(Blob(), Bytes().Bool(true).I32(0x7FFFFFFF).I32(0x7FFFFFFB), "needed", 9);
   expect_damage(Blob(), Bytes().Bool(true).I32(0x7FFFFFFF).I32(1).U8(0), "not its size", 1);
 }
@@ -65,6 +65,25 @@ TEST(Archive, AReaderLeavesItsSourceAlone) {
   EXPECT_EQ(Bytes(reader), Bytes().U8(1).U8(9));
   EXPECT_EQ(Bytes(source), Bytes().U8(1).U8(2));
   EXPECT_EQ(source.CurrentIdx(), 0);
+}
+
+TEST(Archive, RefusesToStoreABlobIntoItself) {
+  Messages messages;
+  const Blob blob = Bytes().I32(7).ToBlob();
+  Store(*blob, blob, nullptr);
+  Store(*blob, blob, nullptr);
+  EXPECT_TRUE(blob->HasFailed());
+  EXPECT_EQ(Bytes(*blob), Bytes().I32(7));
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("into the archive that it is")));
+}
+
+TEST(Date, IsEmptyWherePartsGoBeyondAnInt) {
+  EXPECT_EQ(Stored(Z_Date(214748, 36, 47)), Bytes().I32(0x7FFFFFFF));
+  EXPECT_EQ(Stored(Z_Date(-214748, -36, -48)), Bytes().I32(-0x7FFFFFFF - 1));
+  for (const Z_Date beyond : {Z_Date(214748, 36, 48), Z_Date(300000, 1, 1), Z_Date(-300000, 1, 1),
+                              Z_Date(1, 0x7FFFFFFF, 1), Z_Date(0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF)}) {
+    EXPECT_TRUE(beyond.IsEmpty());
+  }
 }
 
 TEST(Currency, RoundsToTenThousandths) {

@@ -91,8 +91,11 @@ void Z_Archive::StoreToArchive(Z_Archive& outer, Z_ArchiveInfo*) const {
 }
 
 void Z_Archive::LoadFromArchive(Z_Archive& outer, Z_ArchiveInfo*) {
+  std::int32_t length = 0;
+  if (!outer.Read(length)) return;
+  if (length < 0) return outer.Fail("a length is negative (" + std::to_string(length) + ")", sizeof length);
   std::span<const std::byte> bytes;
-  if (outer.Take(outer.LoadInt32(), bytes)) *this = Z_Archive(bytes);
+  if (outer.Take(length, bytes)) *this = Z_Archive(bytes);
 }
 
 int tarv::LoadVersion(Z_Archive& archive, const VersionRange& known) {

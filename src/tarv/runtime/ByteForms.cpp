@@ -3,6 +3,12 @@
 namespace tarv {
 
 void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info) {
+  if (!blob.IsNull() && &*blob == &archive) {
+    // Its size would be written before the bytes that follow it, and they would land in it too: no reader
+    // could take that back.
+    if (!archive.HasFailed()) Report("Z_Archive: a blob cannot be stored into the archive that it is");
+    return archive.MarkFailed();
+  }
   archive.StoreBool(!blob.IsNull());
   if (blob.IsNull()) return;
   archive.StoreInt32(blob->ArchiveSize(info));

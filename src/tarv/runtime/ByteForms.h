@@ -44,7 +44,8 @@ void Load(Z_Archive& archive, T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
 }
 
 /// A blob is a bool and, when that is true, the blob's `ArchiveSize` as an int and the blob. Loading an
-/// absent blob keeps the handle.
+/// absent blob keeps the handle. Storing a blob into the archive that it is writes nothing, reports that
+/// and leaves the archive failed.
 inline int SizeOf(const Blob& blob, Z_ArchiveInfo* info) {
   return blob.IsNull() ? 1 : 5 + blob->ArchiveSize(info);
 }

@@ -53,7 +53,8 @@ class TARV_API Z_ZidFactory {
 class TARV_API Z_Date : public tarv::WholeNumber<std::int32_t> {
  public:
   constexpr Z_Date() {}
-  constexpr Z_Date(int year, int month, int day) : WholeNumber(year * 10000 + month * 100 + day) {}
+  /// Parts whose combination an int cannot hold give the empty date.
+  constexpr Z_Date(int year, int month, int day) : WholeNumber(Combine(year, month, day)) {}
 
   constexpr bool IsEmpty() const { return number_ == 0; }
   constexpr int Year() const { return number_ / 10000; }
@@ -61,6 +62,13 @@ class TARV_API Z_Date : public tarv::WholeNumber<std::int32_t> {
   constexpr int Day() const { return number_ % 100; }
   constexpr bool operator==(const Z_Date& other) const { return number_ == other.number_; }
   constexpr std::strong_ordering operator<=>(const Z_Date& other) const { return number_ <=> other.number_; }
+
+ private:
+  static constexpr std::int32_t Combine(std::int64_t year, std::int64_t month, std::int64_t day) {
+    const std::int64_t combined = year * 10000 + month * 100 + day;
+    using Limits = std::numeric_limits<std::int32_t>;
+    return combined < Limits::min() || combined > Limits::max() ? 0 : static_cast<std::int32_t>(combined);
+  }
 };
 
 /// An amount of money in whole ten-thousandths. Halves round away from zero; an amount beyond the range

@@ -38,16 +38,18 @@ bool IsAscii(std::string_view bytes) {
   return (seen & 0x8080808080808080) == 0;
 }
 
-/// A LEB128 number of at most five bytes.
+constexpr int kLongestLength = 5;
+
+/// A LEB128 number of at most `kLongestLength` bytes.
 bool ReadLength(Z_Archive& archive, std::int64_t& length) {
   length = 0;
-  for (int shift = 0; shift < 35; shift += 7) {
+  for (int shift = 0; shift < 7 * kLongestLength; shift += 7) {
     unsigned char byte = 0;
     if (!archive.Read(byte)) return false;
     length |= std::int64_t{byte & ~kMoreFollows} << shift;
     if ((byte & kMoreFollows) == 0) return true;
   }
-  archive.Fail("the length of a text does not end");
+  archive.Fail("the length of a text does not end", kLongestLength);
   return false;
 }
 
