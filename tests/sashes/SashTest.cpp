@@ -199,24 +199,43 @@ TEST(SashDiagrams, ImportResolvesKeysDropsUnknownOnesAndKeepsDiagramsWithoutAKey
   ids.SetAt(L"A", Z_ID(-7));
   ids.SetAt(L"B", Z_ID(8));
   ids.SetAt(L"y", Z_ID(-9));
-  const Z_String_Array keys{L"a", L"X", L"y", L"B"};
   Sash sash;
-  GiveDiagrams(sash, kDoubleSash, {1, 2, 3, 4, 5}, keys);
+  GiveDiagrams(sash, kDoubleSash, {1, 2, 3, 4, 5}, {L"a", L"X", L"y", L"B"});
   EXPECT_TRUE(sash.PrepareRefIDs(kDoubleSash, ids));
   EXPECT_EQ(sash.GetFluegelGroessenDiagrammeStulp(), (Z_Zid_Array{Z_ID(-7), Z_ID(8), Z_ID(5)}));
-  EXPECT_EQ(sash.GetFluegelGroessenDiagramme_StulpKeys(), keys);
+  // The keys of the removed diagrams go with them.
+  EXPECT_EQ(sash.GetFluegelGroessenDiagramme_StulpKeys(), (Z_String_Array{L"a", L"B"}));
+}
+
+TEST(SashDiagrams, KeepTheirKeysInLineForTheNextTransfer) {
+  Z_TarvReferenceMapKeyZid first, second;
+  first.SetAt(L"A", Z_ID(-1));
+  first.SetAt(L"B", Z_ID(-2));
+  second.SetAt(L"A", Z_ID(-11));
+  second.SetAt(L"B", Z_ID(-12));
+  second.SetAt(L"X", Z_ID(-13));
+  Sash sash;
+  GiveDiagrams(sash, kStandard, {1, 2, 3}, {L"A", L"X", L"B", L"LEFT OVER"});
+  sash.PrepareRefIDs(kStandard, first);
+  sash.PrepareRefIDs(kStandard, second);
+  EXPECT_EQ(sash.GetFluegelGroessenDiagrammeStandard(), (Z_Zid_Array{Z_ID(-11), Z_ID(-12)}));
+  EXPECT_EQ(sash.GetFluegelGroessenDiagramme_StandardKeys(), (Z_String_Array{L"A", L"B", L"LEFT OVER"}));
 }
 
 TEST(SashDiagrams, AreComparedByCountAndKeys) {
   Sash own;
   GiveDiagrams(own, kOther, {1, 2}, {L"A", L""});
+  // Either way round the answer is the same.
   const auto equals = [&](std::initializer_list<int> ids, const Z_String_Array& keys) {
     Sash other;
     GiveDiagrams(other, kOther, ids, keys);
-    return own.IsEqualFlgDiagrammList(kOther, &other);
+    const bool answer = own.IsEqualFlgDiagrammList(kOther, &other);
+    EXPECT_EQ(other.IsEqualFlgDiagrammList(kOther, &own), answer);
+    return answer;
   };
   EXPECT_TRUE(equals({8, 9}, {L"A", L""}));
-  EXPECT_TRUE(equals({1, 2}, {L"A", L"", L"LEFT OVER"}));
+  EXPECT_FALSE(equals({1, 2}, {L"A", L"", L"LEFT OVER"}));
+  EXPECT_FALSE(equals({1, 2}, {}));
   EXPECT_FALSE(equals({1}, {L"A", L""}));
   EXPECT_FALSE(equals({1, 2}, {L"a", L""}));
   EXPECT_FALSE(equals({1, 2}, {L"A"}));

@@ -1,6 +1,6 @@
 #include "tarv/sashes/ZTarvSerFlg.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "tarv/foundation/CompareListing.h"
 #include "tarv/foundation/table/Describe.h"
@@ -88,10 +88,7 @@ void Z_Tarv_SerFlg::CopyFlgDiagrammList(const int& kind, const Z_Tarv_SerFlg* so
 bool Z_Tarv_SerFlg::IsEqualFlgDiagrammList(const int& kind, const Z_Tarv_SerFlg* other) const {
   const DiagramKind which = KindOf(kind);
   if (other == nullptr || other->diagramme_[which].Anzahl() != diagramme_[which].Anzahl()) return false;
-  const Z_String_Array& own_keys = diagramm_keys_[which];
-  const Z_String_Array& other_keys = other->diagramm_keys_[which];
-  return own_keys.Anzahl() <= other_keys.Anzahl() &&
-         std::equal(own_keys.begin(), own_keys.end(), other_keys.begin());
+  return diagramm_keys_[which] == other->diagramm_keys_[which];
 }
 
 bool Z_Tarv_SerFlg::GetDetailEntryListe_Diagramm(Z_String_Array& numbers, Z_String_Array& own_texts,
@@ -119,16 +116,21 @@ bool Z_Tarv_SerFlg::PrepareRefKeys(const int& kind, const Z_TarvReferenceMapZidK
 
 bool Z_Tarv_SerFlg::PrepareRefIDs(const int& kind, const Z_TarvReferenceMapKeyZid& ids) {
   const DiagramKind which = KindOf(kind);
-  const Z_String_Array& diagram_keys = diagramm_keys_[which];
+  Z_String_Array& diagram_keys = diagramm_keys_[which];
   Z_Zid_Array& diagrams = diagramme_[which];
+  // A removed diagram takes its key along, so that every key stays at the position of its diagram.
   Z_Zid_Array kept;
+  Z_String_Array kept_keys;
   for (int i = 0; i < diagrams.Anzahl(); ++i) {
     if (!diagram_keys.HasIndex(i)) {
       kept.AddTail(diagrams[i]);
     } else if (const Z_ID* found = ids.pFind(Z_LStringW(diagram_keys[i]).MakeUpper())) {
       kept.AddTail(*found);
+      kept_keys.AddTail(diagram_keys[i]);
     }
   }
+  for (int i = diagrams.Anzahl(); i < diagram_keys.Anzahl(); ++i) kept_keys.AddTail(diagram_keys[i]);
   diagrams = std::move(kept);
+  diagram_keys = std::move(kept_keys);
   return true;
 }

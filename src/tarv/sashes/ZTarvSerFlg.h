@@ -152,8 +152,8 @@ class TARV_API Z_Tarv_SerFlg : public tarv::RecordWithPermittedProfiles<Z_Tarv_S
 
   /// Takes copies of the diagrams and the keys of `source`. Nothing happens for null.
   void CopyFlgDiagrammList(const int& kind, const Z_Tarv_SerFlg* source);
-  /// Whether `other` has as many diagrams, and each of this record's keys at the same position. The
-  /// identifiers are not compared. False for null.
+  /// Whether `other` has as many diagrams and the same key list. The identifiers are not compared. False for
+  /// null.
   bool IsEqualFlgDiagrammList(const int& kind, const Z_Tarv_SerFlg* other) const;
   /// Appends, for each position of the two key lists or each at which they differ, its number from 1 and the
   /// name on either side: what follows the key's first tab, or else the whole key. False for null.
@@ -166,8 +166,8 @@ class TARV_API Z_Tarv_SerFlg : public tarv::RecordWithPermittedProfiles<Z_Tarv_S
   /// Answers true.
   bool PrepareRefKeys(const int& kind, const Z_TarvReferenceMapZidKey& keys);
   /// After an import, gives each diagram the identifier of its upper-cased key, even a positive one, and
-  /// removes it when the map lacks the key. A diagram without a key stays as it is. So does the key list,
-  /// which therefore no longer lines up once a diagram is removed. Answers true.
+  /// removes it together with its key when the map lacks the key, so that the key list stays in line for
+  /// the next transfer. A diagram without a key stays as it is. Answers true.
   bool PrepareRefIDs(const int& kind, const Z_TarvReferenceMapKeyZid& ids);
 
   /// Packs the permitted profiles; `GetArchiveSize` and `ToExchangeItem` do so themselves.
