@@ -286,6 +286,19 @@ TEST(ProfVstTabellenZeileListe, MatchesRowsByTheirKeysInAnyOrder) {
   EXPECT_TRUE(with_placeholder.IsEqual(&one));
   EXPECT_TRUE(one.IsEqual(&with_placeholder));
 
+  // Rows are matched both ways, so that a repeated row cannot stand in for another one.
+  TableRows twice, distinct, with_empty_key;
+  AddTableRow(twice, L"T", L"V");
+  AddTableRow(twice, L"T", L"V");
+  AddTableRow(distinct, L"T", L"V");
+  AddTableRow(distinct, L"T", L"W");
+  AddTableRow(with_empty_key, L"T", L"V");
+  AddTableRow(with_empty_key, L"", L"V");
+  for (const TableRows* other : {&distinct, &with_empty_key}) {
+    EXPECT_FALSE(twice.IsEqual(other));
+    EXPECT_FALSE(other->IsEqual(&twice));
+  }
+
   b[0].GetHoehenStaffelungListe()->SetAt(1, {});
   EXPECT_FALSE(a.IsEqual(&b));
   a[0].SetVstTabelleKey(L"");

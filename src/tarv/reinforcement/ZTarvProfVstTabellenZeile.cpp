@@ -43,12 +43,18 @@ int Z_Tarv_ProfVstTabellenZeileListe::RowCount() const {
 }
 
 bool Z_Tarv_ProfVstTabellenZeileListe::IsEqual(const Z_Tarv_ProfVstTabellenZeileListe* other) const {
-  if (other == nullptr || other->RowCount() != RowCount()) return false;
+  // Matched both ways, since two rows with the same keys could otherwise stand for two different ones.
+  return other != nullptr && other->RowCount() == RowCount() && MatchesEveryRowIn(*other) &&
+         other->MatchesEveryRowIn(*this);
+}
+
+bool Z_Tarv_ProfVstTabellenZeileListe::MatchesEveryRowIn(
+    const Z_Tarv_ProfVstTabellenZeileListe& other) const {
   const auto is_unmatched = [&](const Element& row) {
     return row.vst_tabelle_key_.IsEmpty() || row.vst_variante_key_.IsEmpty() ||
-           !row.IsEqual(Counterpart(*other, row));
+           !row.IsEqual(Counterpart(*this, row));
   };
-  return FindRow(is_unmatched) == nullptr;
+  return other.FindRow(is_unmatched) == nullptr;
 }
 
 bool Z_Tarv_ProfVstTabellenZeileListe::PrepareRefKeys(const Z_TarvReferenceMapZidKey& table_keys,

@@ -64,9 +64,9 @@ class TARV_API Z_Tarv_ProfVstTabellenZeileListe
   Z_Tarv_ProfVstTabellenZeile* GetElementByKey(const Z_LStringW& table_key,
                                                const Z_LStringW& variant_key) const;
 
-  /// Whether both hold as many rows, and each of these equals the row of `other` with its keys, wherever that
-  /// stands. Placeholders count as no row, as in the archive. A list in which a key is empty equals none, not
-  /// even itself. False for null.
+  /// Whether both hold as many rows, and each row of either list equals the row of the other with its keys,
+  /// wherever that stands. Placeholders count as no row, as in the archive. A list in which a key is empty
+  /// equals none, not even itself. False for null.
   bool IsEqual(const Z_Tarv_ProfVstTabellenZeileListe* other) const;
 
   /// Fills in the key texts before an export; an identifier that its map lacks gives an empty one. Answers
@@ -88,4 +88,6 @@ class TARV_API Z_Tarv_ProfVstTabellenZeileListe
   static Element* Counterpart(const Z_Tarv_ProfVstTabellenZeileListe& list, const Element& row);
   /// The rows, without the placeholders.
   int RowCount() const;
+  /// Whether every row of `other` has non-empty keys and equals the row of this list with them.
+  bool MatchesEveryRowIn(const Z_Tarv_ProfVstTabellenZeileListe& other) const;
 };
