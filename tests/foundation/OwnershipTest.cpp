@@ -65,6 +65,9 @@ TEST(Ownership, ARowThatTheListRefusesIsDeleted) {
 
   Full<Z_Tarv_HerstellerListe> refusing;
   EXPECT_THROW(refusing.UpdateAtGrow(0, *manufacturers.GetElementByIdx(0)), Refused);
+  EXPECT_THROW(refusing.AddTail(*manufacturers.GetElementByIdx(0)), Refused);
+  Z_Archive archive = Stored(manufacturers).ToArchive();
+  EXPECT_THROW(refusing.LoadFromArchive(archive, nullptr), Refused);
 }
 
 TEST(Ownership, ASortWhoseCallbackThrowsChangesNothing) {

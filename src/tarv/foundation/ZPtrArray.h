@@ -100,10 +100,10 @@ class Z_PtrArray : public Z_PtrArrayV {
   void UpdateAt(const Z_ListPos& pos, const T& element) { UpdateAtCV(pos, &element); }
   void UpdateAtGrow(const Z_ListPos& pos, T* element) { UpdateAtGrowV(pos, element); }
   void UpdateAtGrow(const Z_ListPos& pos, const T& element) {
-    const auto dispose = [this](void* held) { Dispose(held); };
-    std::unique_ptr<void, decltype(dispose)> copy(CopyToHold(&element), dispose);
-    if (copy != nullptr) UpdateAtGrowV(pos, copy.get());
-    static_cast<void>(copy.release());
+    Adopt(Hold(CopyToHold(&element)), [&](void* copy) {
+      UpdateAtGrowV(pos, copy);
+      return pos;
+    });
   }
   void UpdateAtGrow(int index, T* element) { UpdateAtGrow(Z_ListPos(index), element); }
   void UpdateAtGrow(int index, const T& element) { UpdateAtGrow(Z_ListPos(index), element); }

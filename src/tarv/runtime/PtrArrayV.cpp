@@ -10,12 +10,18 @@ Z_PtrArrayV::Z_PtrArrayV(AT_SortTyp order, int capacity, unsigned short grow_by,
 void Z_PtrArrayV::CopyList(const Z_PtrArrayV& source) {
   if (&source == this) return;
   // A list that only borrows its elements may be borrowing ours, so the copies come first.
-  std::vector<void*> elements = source.elements_;
+  std::vector<Held> copies;
   if (owns_elements_) {
-    for (void*& element : elements) element = CopyToHold(element);
+    copies.reserve(source.elements_.size());
+    for (const void* element : source.elements_) copies.push_back(Hold(CopyToHold(element)));
   }
   RemoveAll();
-  elements_ = std::move(elements);
+  if (!owns_elements_) {
+    elements_ = source.elements_;
+  } else {
+    elements_.reserve(copies.size());
+    for (Held& copy : copies) elements_.push_back(copy.release());
+  }
   order_ = source.order_;
   multi_typ_ = source.multi_typ_;
 }
@@ -151,29 +157,28 @@ Z_ListPos Z_PtrArrayV::AddElementV(void* element) {
 }
 
 void Z_PtrArrayV::UpdateAtCV(const Z_ListPos& pos, const void* element) {
-  if (void* copy = CopyToHold(element)) UpdateAtV(pos, copy);
+  Adopt(Hold(CopyToHold(element)), [&](void* copy) {
+    UpdateAtV(pos, copy);
+    return pos;
+  });
 }
 
 Z_ListPos Z_PtrArrayV::AddTailCV(const void* element) {
-  void* copy = CopyToHold(element);
-  return copy != nullptr ? AddTailV(copy) : Z_ListPos();
+  return Adopt(Hold(CopyToHold(element)), [&](void* copy) { return AddTailV(copy); });
 }
 
 Z_ListPos Z_PtrArrayV::AddHeadCV(const void* element) { return InsertBeforeCV(Z_ListPos(0), element); }
 
 Z_ListPos Z_PtrArrayV::InsertAfterCV(const Z_ListPos& pos, const void* element) {
-  void* copy = CopyToHold(element);
-  return copy != nullptr ? InsertAfterV(pos, copy) : Z_ListPos();
+  return Adopt(Hold(CopyToHold(element)), [&](void* copy) { return InsertAfterV(pos, copy); });
 }
 
 Z_ListPos Z_PtrArrayV::InsertBeforeCV(const Z_ListPos& pos, const void* element) {
-  void* copy = CopyToHold(element);
-  return copy != nullptr ? InsertBeforeV(pos, copy) : Z_ListPos();
+  return Adopt(Hold(CopyToHold(element)), [&](void* copy) { return InsertBeforeV(pos, copy); });
 }
 
 Z_ListPos Z_PtrArrayV::AddSortiertCV(const void* element) {
-  void* copy = CopyToHold(element);
-  return copy != nullptr ? AddSortiertV(copy) : Z_ListPos();
+  return Adopt(Hold(CopyToHold(element)), [&](void* copy) { return AddSortiertV(copy); });
 }
 
 Z_ListPos Z_PtrArrayV::AddElementCV(const void* element) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "tarv/runtime/List.h"
 
 /// The untyped list that is filled, copied and archived. Hosts use it through `Z_PtrArray`.
@@ -130,6 +132,22 @@ class TARV_API Z_PtrArrayV : public Z_List {
   void* CopyToHold(const void* element) const;
   /// Deletes an element that leaves the list, if the list owns it.
   void Dispose(void* element) const;
+
+  /// Deletes, through `Dispose`, an element that the list has not adopted yet, should a hook throw first.
+  struct Disposer {
+    const Z_PtrArrayV* list;
+    void operator()(void* element) const { list->Dispose(element); }
+  };
+  using Held = std::unique_ptr<void, Disposer>;
+  Held Hold(void* element) const { return Held(element, Disposer{this}); }
+  /// Hands a held element to `insert`, which adopts it, and answers what that answers.
+  template <class Insert>
+  static Z_ListPos Adopt(Held element, Insert insert) {
+    if (element == nullptr) return {};
+    const Z_ListPos pos = insert(element.get());
+    static_cast<void>(element.release());
+    return pos;
+  }
 
   /// Whether each element is archived behind its type number. The library's own lists never are.
   virtual bool ArchivesElementTypes() const { return multi_typ_; }

@@ -58,14 +58,13 @@ void Z_PtrArrayV::StoreElements(Z_Archive& archive, Z_ArchiveInfo* info) const {
 
 void Z_PtrArrayV::LoadElements(Z_Archive& archive, Z_ArchiveInfo* info) {
   const bool typed = ArchivesElementTypes();
-  const auto dispose = [this](void* element) { Dispose(element); };
   for (int count = archive.LoadInt32(); count > 0; --count) {
     const int typ = typed ? archive.LoadInt32() : ElementTyp();
-    std::unique_ptr<void, decltype(dispose)> element(owns_elements_ ? pCreateElement(typ) : nullptr, dispose);
+    Held element = Hold(owns_elements_ ? pCreateElement(typ) : nullptr);
     if (element == nullptr) return archive.Fail("an element of the list cannot be created");
     LoadElementFromArchive(element.get(), archive, info);
     if (archive.HasFailed()) return;
-    AddTailV(element.release());
+    Adopt(std::move(element), [&](void* read) { return AddTailV(read); });
   }
 }
 
