@@ -1,7 +1,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <memory>
 #include <type_traits>
 
 #include "tarv/runtime/ByteForms.h"
@@ -52,16 +51,6 @@ class Z_PtrArray : public Z_PtrArrayV {
   Z_LStringW ClassString() const override { return StaticClassString(); }
 
   bool CopyFrom(const Z_Basis& source) override { return tarv::AssignIfSameKind(*this, source); }
-  /// Replaces the elements by those of the archive. The former ones are deleted only afterwards, since the
-  /// archive may be a blob that one of them holds.
-  void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) override {
-    const auto dispose = [this](std::vector<void*>* elements) {
-      for (void* element : *elements) Dispose(element);
-    };
-    std::vector<void*> former = std::exchange(elements_, {});
-    const std::unique_ptr<std::vector<void*>, decltype(dispose)> deleted_last(&former, dispose);
-    Z_PtrArrayV::LoadFromArchive(archive, info);
-  }
   Z_PtrArray* pCreateCopy(AT_CopyMode = AT_CopyDeep) const override { return new Z_PtrArray(*this); }
   Z_PtrArray* pCreateNew() const override { return new Z_PtrArray(true); }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "tarv/runtime/PtrArrayV.h"
 
@@ -17,6 +19,11 @@ void Z_PtrArrayV::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const 
 }
 
 void Z_PtrArrayV::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
+  // The former elements are deleted only after reading, since the archive may be a blob that one of them
+  // holds.
+  std::vector<Held> former;
+  former.reserve(elements_.size());
+  for (void* element : std::exchange(elements_, {})) former.push_back(Hold(element));
   RemoveAll();
   LoadListVersion(archive);
   LoadElements(archive, info);
