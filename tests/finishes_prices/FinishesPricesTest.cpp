@@ -100,18 +100,13 @@ TEST(FinishesAndPrices, NormaliseTheirCodesOnEveryWayIn) {
 template <class R, class Edit>
 void ExpectStoresItsLastPacking(Edit edit) {
   SCOPED_TRACE(R::StaticClassName().ToUtf8());
-  const auto stored_without_sizing = [](const R& record) {
-    Z_Archive archive;
-    record.StoreToArchive(archive, nullptr);
-    return Bytes(archive);
-  };
   R record;
-  const Bytes never_packed = stored_without_sizing(record);
+  const Bytes never_packed = StoredWithoutSizing(record);
   const Bytes packed = Stored(record);
   // The blob comes last, so only its presence differs.
   EXPECT_EQ(packed.First(never_packed.Size() - 1).Bool(false), never_packed);
   edit(record);
-  EXPECT_EQ(stored_without_sizing(record), packed);
+  EXPECT_EQ(StoredWithoutSizing(record), packed);
   EXPECT_NE(Stored(record), packed);
 }
 

@@ -157,10 +157,8 @@ TEST(Record, FailsOnDamageInsideABlob) {
   EXPECT_FALSE(measures.FromExchangeItem(Item().With("arcblob", X_Blob(damaged)), nullptr));
   EXPECT_FALSE(damaged->HasFailed());
 
-  Z_Archive archive;
-  measures.StoreToArchive(archive, nullptr);
   Z_Tarv_ProfMasse loaded;
-  EXPECT_FALSE(Loads(loaded, Bytes(archive)));
+  EXPECT_FALSE(Loads(loaded, StoredWithoutSizing(measures)));
   EXPECT_THAT(messages.Take(), SizeIs(2));
 
   EXPECT_TRUE(measures.FromExchangeItem(Item().With("arcblob", X_Blob(Bytes().ToBlob())), nullptr));

@@ -160,9 +160,7 @@ TEST(UfProfilkombination, FailsOnADamagedBlob) {
   const Blob six_lists_short = Bytes().U8(1).List(0).ToBlob();
   Combination record;
   EXPECT_FALSE(record.FromExchangeItem(Item().With("UFP_Arcblob", X_Blob(six_lists_short)), nullptr));
-  Z_Archive archive;
-  record.StoreToArchive(archive, nullptr);
-  EXPECT_FALSE(Loads(record, Bytes(archive)));
+  EXPECT_FALSE(Loads(record, StoredWithoutSizing(record)));
   EXPECT_THAT(messages.Take(), SizeIs(2));
 }
 

@@ -267,11 +267,9 @@ TEST(SerFlgZulBeschlag, StoresItsBlobAsLastPackedAndReadsOnlyWhatItHolds) {
   using Fitting = Z_Tarv_SerFlgZulBeschlag;
   Fitting unsized;
   AddRow(*unsized.GetParameterListe());
-  Z_Archive archive;
-  unsized.StoreToArchive(archive, nullptr);
   Fitting loaded;
   AddRow(*loaded.GetParameterListe());
-  ASSERT_TRUE(Loads(loaded, Bytes(archive)));
+  ASSERT_TRUE(Loads(loaded, StoredWithoutSizing(unsized)));
   EXPECT_TRUE(loaded.GetDatenArchiv().IsNull());
   EXPECT_EQ(loaded.GetParameterListe()->Anzahl(), 0);
 

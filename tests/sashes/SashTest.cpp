@@ -80,23 +80,18 @@ TEST(SerFlg, PacksEachBlobOnRequest) {
 }
 
 TEST(SerFlg, StoresItsBlobsAsTheyWereLastPacked) {
-  const auto stored_without_sizing = [](const Sash& sash) {
-    Z_Archive archive;
-    sash.StoreToArchive(archive, nullptr);
-    return Bytes(archive);
-  };
   Sash sash;
   sash.SetUFWert(1.5);
   sash.SetZulProfil(L"P1", true);
   Sash loaded;
-  ASSERT_TRUE(Loads(loaded, stored_without_sizing(sash)));
+  ASSERT_TRUE(Loads(loaded, StoredWithoutSizing(sash)));
   EXPECT_TRUE(loaded.GetDatenArchiv().IsNull());
   EXPECT_TRUE(loaded.GetZulProfileArchiv().IsNull());
 
   sash.GetArchiveSize(nullptr);
   sash.SetUFWert(2.5);
   sash.SetZulProfil(L"P1", false);
-  ASSERT_TRUE(Loads(loaded, stored_without_sizing(sash)));
+  ASSERT_TRUE(Loads(loaded, StoredWithoutSizing(sash)));
   EXPECT_EQ(loaded.GetUFWert(), 1.5);
   EXPECT_TRUE(loaded.GetZulProfil(L"P1"));
 

@@ -66,16 +66,11 @@ TEST(SerVerweisTab, StoresTheRowsOfItsLastPacking) {
 
   Z_Tarv_SerVerweisTab table;
   AddRow(*table.GetVerweistabelleRollladenListe()).SetHersteller(L"A");
-  const auto store = [&] {
-    Z_Archive archive;
-    table.StoreToArchive(archive, nullptr);
-    return Bytes(archive);
-  };
-  EXPECT_EQ(store(), without_blob);
+  EXPECT_EQ(StoredWithoutSizing(table), without_blob);
   EXPECT_EQ(table.GetArchiveSize(nullptr), with_maker_a.Size());
-  EXPECT_EQ(store(), with_maker_a);
+  EXPECT_EQ(StoredWithoutSizing(table), with_maker_a);
   AddRow(*table.GetVerweistabelleRollladenListe()).SetHersteller(L"B");
-  EXPECT_EQ(store(), with_maker_a);
+  EXPECT_EQ(StoredWithoutSizing(table), with_maker_a);
 }
 
 TEST(VerweistabelleRollladen, ComparesCodesOfFourCharacters) {

@@ -35,6 +35,14 @@ Bytes Stored(const T& object) {
   return Bytes(archive);
 }
 
+/// Stores an object without sizing it first, so that its blobs are written as they were last packed.
+template <class T>
+Bytes StoredWithoutSizing(const T& object) {
+  Z_Archive archive;
+  object.StoreToArchive(archive, nullptr);
+  return Bytes(archive);
+}
+
 /// Whether the object reads all of `bytes`, and no more.
 template <class T>
 bool Loads(T& object, const Bytes& bytes) {
