@@ -26,7 +26,7 @@ class ArchivedMap : public Z_KeyValue_Map<Key, Value> {
  public:
   bool IsArchiveStorable() const override { return true; }
 
-  int ArchiveSize(Z_ArchiveInfo* info) const override { return 1 + EntriesSize(info); }
+  int ArchiveSize(Z_ArchiveInfo* info) const override { return AddSizes(1, EntriesSize(info)); }
 
   void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const override {
     archive.StoreUByte(1);
@@ -54,10 +54,12 @@ class ArchivedMap : public Z_KeyValue_Map<Key, Value> {
   // The archive form behind its version.
 
   int EntriesSize(Z_ArchiveInfo* info) const {
-    int size = Derived::kForm.has_table_size ? 8 : 4;
-    this->ForEach(
-        [&](const Key& key, const Value& value) { size += SizeOf(key, info) + SizeOf(value, info); });
-    return size;
+    SizeSum size(Derived::kForm.has_table_size ? 8 : 4);
+    this->ForEach([&](const Key& key, const Value& value) {
+      size += SizeOf(key, info);
+      size += SizeOf(value, info);
+    });
+    return size.Total();
   }
 
   void StoreEntries(Z_Archive& archive, Z_ArchiveInfo* info) const {

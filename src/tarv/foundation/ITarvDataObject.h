@@ -21,7 +21,8 @@ class TARV_API ITarvDataObject : public IObject {
   /// The name of the host's table.
   virtual Z_LStringW GetClassNameW() const;
 
-  /// Packs the record's sub-data into its blobs and answers the number of bytes that `StoreToArchive` writes.
+  /// Packs the record's sub-data into its blobs and answers the number of bytes that `StoreToArchive` writes;
+  /// `tarv::kTooLarge` (-1) when they would be more than an archive holds, and storing would fail.
   virtual int GetArchiveSize(Z_ArchiveInfo* info) const = 0;
   /// Does not pack: it writes the blobs as they stand, so call `GetArchiveSize` first.
   virtual void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const = 0;

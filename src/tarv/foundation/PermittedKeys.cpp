@@ -50,7 +50,7 @@ bool PermittedKeys::ListDifferences(Z_String_Array& keys, Z_String_Array& own_te
 }
 
 void PermittedKeys::Pack() const {
-  blob_.Pack(1 + map_.ArchiveSize(nullptr), [&](Z_Archive& archive) {
+  blob_.Pack(AddSizes(1, map_.ArchiveSize(nullptr)), [&](Z_Archive& archive) {
     archive.StoreUByte(1);
     map_.StoreToArchive(archive, nullptr);
   });

@@ -47,7 +47,7 @@ void Z_Tarv_VstRasterEintrag::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo*
 }
 
 int Z_Tarv_VstRasterEintragListe::ArchiveSize(Z_ArchiveInfo* info) const {
-  return kListVersion.width + ElementsSize(info);
+  return AddSizes(kListVersion.width, ElementsSize(info));
 }
 
 void Z_Tarv_VstRasterEintragListe::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const {

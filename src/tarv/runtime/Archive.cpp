@@ -10,13 +10,17 @@ Z_Archive::Z_Archive(int capacity) {
 }
 
 Z_Archive::Z_Archive(std::span<const std::byte> bytes) {
-  std::copy(bytes.begin(), bytes.end(), Claim(bytes.size()));
-  Reset();
+  if (std::byte* held = Claim(bytes.size())) {
+    std::copy(bytes.begin(), bytes.end(), held);
+    Reset();
+  }
 }
 
 Z_Archive::Z_Archive(const Z_Archive& other) : Z_Archive(other.Bytes()) {
   position_ = other.position_;
   failed_ = other.failed_;
+  cut_short_ = other.cut_short_;
+  if (failed_) capacity_ = 0;
 }
 
 Z_Archive::Z_Archive(Z_Archive&& other) noexcept
@@ -25,7 +29,8 @@ Z_Archive::Z_Archive(Z_Archive&& other) noexcept
       capacity_(std::exchange(other.capacity_, 0)),
       position_(std::exchange(other.position_, 0)),
       end_(std::exchange(other.end_, 0)),
-      failed_(std::exchange(other.failed_, false)) {}
+      failed_(std::exchange(other.failed_, false)),
+      cut_short_(std::exchange(other.cut_short_, false)) {}
 
 Z_Archive& Z_Archive::operator=(Z_Archive other) noexcept {
   buffer_ = std::move(other.buffer_);
@@ -34,6 +39,7 @@ Z_Archive& Z_Archive::operator=(Z_Archive other) noexcept {
   position_ = other.position_;
   end_ = other.end_;
   failed_ = other.failed_;
+  cut_short_ = other.cut_short_;
   return *this;
 }
 
@@ -50,8 +56,35 @@ void Z_Archive::Reset() {
   failed_ = false;
 }
 
+std::byte* Z_Archive::ClaimBeyondCapacity(std::size_t count) {
+  if (failed_) return nullptr;
+  if (count > tarv::kLargestArchive - position_) {
+    RefuseToGrow(static_cast<std::int64_t>(count));
+    return nullptr;
+  }
+  Grow(count);
+  return buffer_.get() + std::exchange(position_, position_ + count);
+}
+
+bool Z_Archive::Admits(int size) {
+  if (failed_) return false;
+  if (size >= 0 && static_cast<std::uint64_t>(size) <= tarv::kLargestArchive - position_) return true;
+  RefuseToGrow(size);
+  return false;
+}
+
+void Z_Archive::RefuseToGrow(std::int64_t size) {
+  const std::string what = size >= 0 ? std::to_string(size) + " bytes" : std::string("what is stored");
+  tarv::Report("Z_Archive: storing " + what + " at byte " + std::to_string(position_) +
+               " would take the archive past " + std::to_string(tarv::kLargestArchive) + " bytes");
+  cut_short_ = true;
+  MarkFailed();
+}
+
 void Z_Archive::Grow(std::size_t count) {
-  const std::size_t capacity = std::max({position_ + count, Size(), 2 * capacity_});
+  // Doubling stops at the largest archive; what is asked for fits, as the caller has made sure.
+  const std::size_t capacity =
+      std::max({position_ + count, Size(), std::min<std::size_t>(2 * capacity_, tarv::kLargestArchive)});
   auto buffer = std::make_unique_for_overwrite<std::byte[]>(capacity);
   std::copy_n(data_, Size(), buffer.get());
   buffer_ = std::move(buffer);
@@ -71,6 +104,8 @@ void Z_Archive::Fail(std::string_view what, std::size_t bytes_back) {
 void Z_Archive::MarkFailed() {
   failed_ = true;
   position_ = Size();
+  // So that every write takes the slow way, which refuses it.
+  capacity_ = 0;
 }
 
 void Z_Archive::FailToTake(std::int64_t count) {
@@ -86,6 +121,7 @@ void Z_Archive::VersionError(const Z_LStringW& class_name, std::string_view file
 
 void Z_Archive::StoreToArchive(Z_Archive& outer, Z_ArchiveInfo*) const {
   if (&outer == this) return Z_Archive(*this).StoreToArchive(outer);
+  if (!outer.Admits(ArchiveSize())) return;
   outer.StoreInt32(Bufsize());
   std::copy_n(data_, Size(), outer.Claim(Size()));
 }

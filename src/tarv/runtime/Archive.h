@@ -9,7 +9,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "tarv/runtime/Inline.h"
 #include "tarv/runtime/Object.h"
+#include "tarv/runtime/Sizes.h"
 
 /// What a host wants to pass along an archive operation. The library hands it on; it may be null.
 class TARV_API Z_ArchiveInfo : public Z_Basis {};
@@ -18,12 +20,16 @@ class TARV_API Z_ArchiveInfo : public Z_Basis {};
 ///
 /// Reading never trusts the bytes. The first thing that is wrong sends one message to the error handler and
 /// leaves the archive failed, and at its end, until `Reset`; further reads give zero, silently.
+///
+/// An archive holds `tarv::kLargestArchive` bytes at most. A write that would take it past that is refused
+/// before anything of it is written: the archive fails with one message and is *cut short*, which it stays,
+/// since what it holds is incomplete. A failed archive takes no more bytes until `Reset`.
 class TARV_API Z_Archive final : public Z_RefBasis {
  public:
   Z_Archive() = default;
   /// Empty, with room for `capacity` bytes.
   explicit Z_Archive(int capacity);
-  /// Holds a copy of `bytes` and stands ready to read them.
+  /// Holds a copy of `bytes` and stands ready to read them; cut short and empty when they are too many.
   explicit Z_Archive(std::span<const std::byte> bytes);
   Z_Archive(const Z_Archive& other);
   Z_Archive(Z_Archive&& other) noexcept;
@@ -39,7 +45,7 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   int CurrentSize() const { return Bufsize(); }
   int CurrentIdx() const { return static_cast<int>(position_); }
   bool HasFailed() const { return failed_; }
-  /// Goes back to the first byte and forgets a failure. The bytes stay.
+  /// Goes back to the first byte and forgets a failure. The bytes stay, and so does being cut short.
   void Reset();
 
   void StoreUByte(unsigned char value) { Write(value); }
@@ -62,22 +68,31 @@ class TARV_API Z_Archive final : public Z_RefBasis {
     VersionError(class_name, file.ToUtf8(), line, found, min, max);
   }
 
-  /// Inside another archive: the number of bytes as an int, then all of them.
-  int ArchiveSize(Z_ArchiveInfo* = nullptr) const override { return 4 + Bufsize(); }
+  /// Inside another archive: the number of bytes as an int, then all of them. An archive that is cut short
+  /// answers `tarv::kTooLarge`, and storing it fails the other archive.
+  int ArchiveSize(Z_ArchiveInfo* = nullptr) const override {
+    return cut_short_ ? tarv::kTooLarge : tarv::SizeFrom(4 + Size());
+  }
   void StoreToArchive(Z_Archive& outer, Z_ArchiveInfo* = nullptr) const override;
   void LoadFromArchive(Z_Archive& outer, Z_ArchiveInfo* = nullptr) override;
   bool IsArchiveStorable() const override { return true; }
 
   // What the byte forms are built from.
 
+  /// Whether `count` more bytes can be written without growing. A failed archive has no room.
   bool HasRoomFor(std::size_t count) const { return position_ + count <= capacity_; }
 
-  /// Moves past the next `count` bytes and answers them for the caller to fill.
+  /// Moves past the next `count` bytes and answers them for the caller to fill. Null when the archive has
+  /// failed, or when they would take it past `kLargestArchive` bytes, which fails it.
   std::byte* Claim(std::size_t count) {
     if (!HasRoomFor(count)) [[unlikely]]
-      Grow(count);
+      return ClaimBeyondCapacity(count);
     return buffer_.get() + std::exchange(position_, position_ + count);
   }
+
+  /// Whether `size` more bytes, a size that may be `tarv::kTooLarge`, would fit. If not, the archive fails as
+  /// for a refused write. For a writer that must not begin what cannot be finished.
+  bool Admits(int size);
 
   /// Moves past the next `count` bytes and answers them in `bytes`; fails when they are not there.
   bool Take(std::int64_t count, std::span<const std::byte>& bytes) {
@@ -91,9 +106,21 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   }
 
   template <class Number>
-  void Write(Number value) {
+  TARV_FOLD void Write(Number value) {
     static_assert(std::is_arithmetic_v<Number>);
-    CopyLittleEndian<sizeof value>(Claim(sizeof value), &value);
+    if (std::byte* bytes = Claim(sizeof value)) CopyLittleEndian<sizeof value>(bytes, &value);
+  }
+
+  /// A text in its byte form: its length in seven-bit groups (LEB128), then its bytes. One of fewer than 128
+  /// bytes, which is nearly every text, is written here without a call.
+  TARV_FOLD void StoreText(std::string_view bytes) {
+    const std::size_t size = bytes.size();
+    if (size >= kMoreFollows || !HasRoomFor(1 + size)) [[unlikely]]
+      return StoreLongText(bytes);
+    std::byte* out = buffer_.get() + position_;
+    position_ += 1 + size;
+    *out = static_cast<std::byte>(size);
+    CopyShort(out + 1, bytes.data(), size);
   }
 
   /// On failure `value` stays as it is.
@@ -116,6 +143,26 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   void MarkFailed();
 
  private:
+  static constexpr std::size_t kMoreFollows = 0x80;
+
+  /// Copies fewer than 128 bytes as two moves of a fixed width that may overlap, which is faster than a call.
+  TARV_FOLD static void CopyShort(std::byte* to, const char* from, std::size_t size) {
+    if (size >= 64) return CopyEnds<64>(to, from, size);
+    if (size >= 32) return CopyEnds<32>(to, from, size);
+    if (size >= 16) return CopyEnds<16>(to, from, size);
+    if (size >= 8) return CopyEnds<8>(to, from, size);
+    if (size >= 4) return CopyEnds<4>(to, from, size);
+    if (size >= 2) return CopyEnds<2>(to, from, size);
+    if (size >= 1) return CopyEnds<1>(to, from, size);
+  }
+  /// Copies `kWidth` to twice `kWidth` bytes.
+  template <std::size_t kWidth>
+  TARV_FOLD static void CopyEnds(std::byte* to, const char* from, std::size_t size) {
+    std::memcpy(to, from, kWidth);
+    std::memcpy(to + size - kWidth, from + size - kWidth, kWidth);
+  }
+  void StoreLongText(std::string_view bytes);
+
   template <std::size_t kCount>
   static void CopyLittleEndian(void* to, const void* from) {
     if constexpr (std::endian::native == std::endian::little) {
@@ -139,8 +186,11 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   std::int64_t BytesLeft() const {
     return static_cast<std::int64_t>(end_) - static_cast<std::int64_t>(position_);
   }
+  std::byte* ClaimBeyondCapacity(std::size_t count);
   void Grow(std::size_t count);
   void FailToTake(std::int64_t count);
+  /// Fails and cuts the archive short, for a write of `size` bytes, or of `kTooLarge`, that does not fit.
+  void RefuseToGrow(std::int64_t size);
 
   std::unique_ptr<std::byte[]> buffer_;
   /// The bytes of `buffer_`, or in a `ReaderOf` those of its source.
@@ -150,6 +200,7 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   /// The size at the last `Reset`. Writing moves only the position.
   std::size_t end_ = 0;
   bool failed_ = false;
+  bool cut_short_ = false;
 };
 
 namespace tarv {

@@ -9,8 +9,9 @@ void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info) {
     if (!archive.HasFailed()) Report("Z_Archive: a blob cannot be stored into the archive that it is");
     return archive.MarkFailed();
   }
-  archive.StoreBool(!blob.IsNull());
-  if (blob.IsNull()) return;
+  if (blob.IsNull()) return archive.StoreBool(false);
+  if (!archive.Admits(SizeOf(blob, info))) return;
+  archive.StoreBool(true);
   archive.StoreInt32(blob->ArchiveSize(info));
   blob->StoreToArchive(archive, info);
 }

@@ -9,7 +9,7 @@
 namespace tarv {
 
 template <class T>
-int SizeOf(const T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
+inline TARV_FOLD int SizeOf(const T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
   if constexpr (std::is_arithmetic_v<T>) {
     return sizeof value;
   } else if constexpr (std::is_enum_v<T>) {
@@ -22,11 +22,13 @@ int SizeOf(const T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
 }
 
 template <class T>
-void Store(Z_Archive& archive, const T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
+inline TARV_FOLD void Store(Z_Archive& archive, const T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
   if constexpr (std::is_arithmetic_v<T>) {
     archive.Write(value);
   } else if constexpr (std::is_enum_v<T>) {
     archive.StoreInt32(value);
+  } else if constexpr (std::is_same_v<T, Z_LStringW>) {
+    archive.StoreText(value.ToUtf8());
   } else {
     value.StoreToArchive(archive, info);
   }
@@ -44,10 +46,10 @@ void Load(Z_Archive& archive, T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
 }
 
 /// A blob is a bool and, when that is true, the blob's `ArchiveSize` as an int and the blob. Loading an
-/// absent blob keeps the handle. Storing a blob into the archive that it is writes nothing, reports that
-/// and leaves the archive failed.
+/// absent blob keeps the handle. Storing a blob into the archive that it is, or one that does not fit,
+/// writes nothing, reports that and leaves the archive failed.
 inline int SizeOf(const Blob& blob, Z_ArchiveInfo* info) {
-  return blob.IsNull() ? 1 : 5 + blob->ArchiveSize(info);
+  return blob.IsNull() ? 1 : AddSizes(5, blob->ArchiveSize(info));
 }
 TARV_API void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info);
 TARV_API void Load(Z_Archive& archive, Blob& blob, Z_ArchiveInfo* info);

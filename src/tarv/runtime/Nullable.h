@@ -35,7 +35,9 @@ class Nullable {
   }
 
   /// Archived as a bool, true when not null, and then the value if so.
-  int ArchiveSize(Z_ArchiveInfo* info = nullptr) const { return null_ ? 1 : 1 + SizeOf(value_, info); }
+  int ArchiveSize(Z_ArchiveInfo* info = nullptr) const {
+    return null_ ? 1 : AddSizes(1, SizeOf(value_, info));
+  }
   int GetArchiveSize() const { return ArchiveSize(); }
   void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info = nullptr) const {
     archive.StoreBool(!null_);

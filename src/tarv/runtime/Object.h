@@ -40,7 +40,8 @@ class TARV_API Z_Basis : public tarv::Allocated {
   virtual bool IsKindOf(int typ) const;
   virtual Z_LStringW ClassString() const;
 
-  /// The number of bytes that `StoreToArchive` writes.
+  /// The number of bytes that `StoreToArchive` writes; `tarv::kTooLarge` (-1) when they would be more than an
+  /// archive holds, and storing would fail.
   virtual int ArchiveSize(Z_ArchiveInfo* info) const;
   virtual int GetArchiveSize() const;
   virtual void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kListVersion = 1;
 }
 
-int Z_PtrArrayV::ArchiveSize(Z_ArchiveInfo* info) const { return 1 + ElementsSize(info); }
+int Z_PtrArrayV::ArchiveSize(Z_ArchiveInfo* info) const { return tarv::AddSizes(1, ElementsSize(info)); }
 
 void Z_PtrArrayV::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const {
   archive.StoreUByte(kListVersion);
@@ -41,11 +41,13 @@ bool Z_PtrArrayV::IsArchiveStorable() const {
 
 int Z_PtrArrayV::ElementsSize(Z_ArchiveInfo* info) const {
   const bool typed = ArchivesElementTypes();
-  int size = 4;
+  tarv::SizeSum size(4);
   for (const void* element : elements_) {
-    if (IsStored(element)) size += (typed ? 4 : 0) + ArchiveSizeElement(element, info);
+    if (!IsStored(element)) continue;
+    if (typed) size += 4;
+    size += ArchiveSizeElement(element, info);
   }
-  return size;
+  return size.Total();
 }
 
 void Z_PtrArrayV::StoreElements(Z_Archive& archive, Z_ArchiveInfo* info) const {

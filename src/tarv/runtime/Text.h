@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tarv/runtime/Export.h"
+#include "tarv/runtime/Sizes.h"
 
 class Z_Archive;
 class Z_ArchiveInfo;
@@ -53,11 +54,7 @@ class TARV_API Z_LStringW {
   friend std::strong_ordering operator<=>(const Z_LStringW&, const Z_LStringW&) = default;
 
   /// Archived as the number of bytes, seven bits at a time (LEB128), and the bytes.
-  int ArchiveSize(Z_ArchiveInfo* = nullptr) const {
-    std::size_t size = bytes_.size() + 1;
-    for (std::size_t rest = bytes_.size(); rest >= 0x80; rest >>= 7) ++size;
-    return static_cast<int>(size);
-  }
+  int ArchiveSize(Z_ArchiveInfo* = nullptr) const { return tarv::TextSize(bytes_.size()); }
   int GetArchiveSize() const { return ArchiveSize(); }
   void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* = nullptr) const;
   void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* = nullptr);

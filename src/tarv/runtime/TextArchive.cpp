@@ -10,22 +10,6 @@
 namespace {
 
 constexpr unsigned kMoreFollows = 0x80;
-constexpr std::size_t kLongestShortText = 32;
-
-/// Copies `kWidth` to twice `kWidth` bytes in two moves that may overlap, which is faster than a call.
-template <std::size_t kWidth>
-void CopyEnds(std::byte* to, const char* from, std::size_t size) {
-  std::memcpy(to, from, kWidth);
-  std::memcpy(to + size - kWidth, from + size - kWidth, kWidth);
-}
-
-[[gnu::noinline]] void StoreAnyText(Z_Archive& archive, std::string_view bytes) {
-  std::size_t length = bytes.size();
-  for (; length >= kMoreFollows; length >>= 7)
-    archive.StoreUByte(static_cast<unsigned char>(length | kMoreFollows));
-  archive.StoreUByte(static_cast<unsigned char>(length));
-  std::memcpy(archive.Claim(bytes.size()), bytes.data(), bytes.size());
-}
 
 bool IsAscii(std::string_view bytes) {
   std::uint64_t seen = 0;
@@ -55,18 +39,15 @@ bool ReadLength(Z_Archive& archive, std::int64_t& length) {
 
 }  // namespace
 
-void Z_LStringW::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo*) const {
-  const std::size_t size = bytes_.size();
-  if (size > kLongestShortText || !archive.HasRoomFor(1 + size)) return StoreAnyText(archive, bytes_);
-  const char* text = bytes_.data();
-  std::byte* out = archive.Claim(1 + size);
-  *out++ = static_cast<std::byte>(size);
-  if (size >= 16) return CopyEnds<16>(out, text, size);
-  if (size >= 8) return CopyEnds<8>(out, text, size);
-  if (size >= 4) return CopyEnds<4>(out, text, size);
-  if (size >= 2) return CopyEnds<2>(out, text, size);
-  if (size >= 1) return CopyEnds<1>(out, text, size);
+void Z_Archive::StoreLongText(std::string_view bytes) {
+  if (!Admits(tarv::TextSize(bytes.size()))) return;
+  std::size_t length = bytes.size();
+  for (; length >= kMoreFollows; length >>= 7) StoreUByte(static_cast<unsigned char>(length | kMoreFollows));
+  StoreUByte(static_cast<unsigned char>(length));
+  if (std::byte* out = Claim(bytes.size())) std::memcpy(out, bytes.data(), bytes.size());
 }
+
+void Z_LStringW::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo*) const { archive.StoreText(bytes_); }
 
 void Z_LStringW::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo*) {
   std::int64_t length = 0;

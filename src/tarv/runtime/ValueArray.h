@@ -62,9 +62,9 @@ class Z_ScalarObjArray : public tarv::Allocated {
 
   /// Archived as an int count and the values. Loading replaces the content, unless the archive fails.
   int ArchiveSize(Z_ArchiveInfo* info = nullptr) const {
-    int size = 4;
+    tarv::SizeSum size(4);
     for (const T& value : values_) size += tarv::SizeOf(value, info);
-    return size;
+    return size.Total();
   }
   int GetArchiveSize() const { return ArchiveSize(); }
   void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info = nullptr) const {

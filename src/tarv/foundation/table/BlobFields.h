@@ -32,7 +32,7 @@ struct BlobLayout {
 
   template <class R>
   void Pack(const R& object, const PackedBlob& blob) const {
-    blob.Pack(version.width + fields.Size(object, nullptr), [&](Z_Archive& archive) {
+    blob.Pack(AddSizes(version.width, fields.Size(object, nullptr)), [&](Z_Archive& archive) {
       version.Store(archive);
       fields.Store(object, archive, nullptr);
     });

@@ -68,7 +68,7 @@ struct Operations {
   }
 
   static int Size(const IObject& object, Z_ArchiveInfo* info) {
-    return 1 + kFields.Size(Typed(object), info);
+    return AddSizes(1, kFields.Size(Typed(object), info));
   }
   static void Store(const IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
     archive.StoreUByte(Form::kFacts.version);

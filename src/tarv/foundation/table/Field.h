@@ -7,13 +7,6 @@
 #include "tarv/foundation/table/FieldExchange.h"
 #include "tarv/foundation/table/MemberOperations.h"
 
-/// For the walk over a table: once it is inlined, the rows' constant properties leave straight code.
-#ifdef __OPTIMIZE__
-#define TARV_FOLD __attribute__((always_inline))
-#else
-#define TARV_FOLD
-#endif
-
 namespace tarv {
 
 /// An archive that is being read, and the version that the object in it was written with.

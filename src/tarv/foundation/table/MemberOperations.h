@@ -21,7 +21,7 @@ inline constexpr bool kIsOwned<Owned<T>> = true;
 
 /// Calls `action` with what is inside a member, and with the same part of each further member of its type.
 template <class Action, class T, class... Others>
-void Visit(Action&& action, T& member, Others&... others) {
+inline TARV_FOLD void Visit(Action&& action, T& member, Others&... others) {
   if constexpr (kIsArray<std::remove_const_t<T>>) {
     for (std::size_t i = 0; i < member.size(); ++i) Visit(action, member[i], others[i]...);
   } else if constexpr (kIsOwned<std::remove_const_t<T>>) {
@@ -42,15 +42,15 @@ auto& Stored(T& value) {
 }
 
 template <class T>
-int Size(const T& member, Z_ArchiveInfo* info) {
-  int size = 0;
-  Visit([&](const auto& value) { size += SizeOf(Stored(value), info); }, member);
-  return size;
+inline TARV_FOLD int Size(const T& member, Z_ArchiveInfo* info) {
+  SizeSum size;
+  Visit([&](const auto& value) TARV_FOLD { size += SizeOf(Stored(value), info); }, member);
+  return size.Total();
 }
 
 template <class T>
-void Store(Z_Archive& archive, const T& member, Z_ArchiveInfo* info) {
-  Visit([&](const auto& value) { tarv::Store(archive, Stored(value), info); }, member);
+inline TARV_FOLD void Store(Z_Archive& archive, const T& member, Z_ArchiveInfo* info) {
+  Visit([&](const auto& value) TARV_FOLD { tarv::Store(archive, Stored(value), info); }, member);
 }
 
 template <class T>

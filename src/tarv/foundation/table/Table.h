@@ -31,13 +31,13 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
   /// Packs the blobs, then adds up.
   template <class R>
   TARV_FOLD int Size(const R& object, Z_ArchiveInfo* info) const {
-    int size = 0;
+    SizeSum size;
     this->ForEach([&](const auto& row) TARV_FOLD {
       if (!row.archived) return;
       row.Pack(object);
       size += row.Size(object, info);
     });
-    return size;
+    return size.Total();
   }
 
   template <class R>
