@@ -21,14 +21,26 @@ need() {
 }
 
 # Usage: build PRESET [PACKAGE...]
-# Installs the tools and the named packages, then configures and builds the preset in build/PRESET. The log is shown
-# only when that fails.
+# Installs the tools and the named packages, then configures and builds the preset in build/PRESET. It shows every
+# tenth of the build as it goes, keeps the whole log in build/PRESET.log, and shows that log when the build fails.
 build() {
   local preset=$1
   shift
   need g++ cmake ninja-build "$@"
   echo "Building $preset"
   mkdir -p build
-  { cmake --preset "$preset" && cmake --build "build/$preset"; } >"build/$preset.log" 2>&1 ||
+  { cmake --preset "$preset" && cmake --build "build/$preset"; } 2>&1 | tee "build/$preset.log" | progress ||
     { cat "build/$preset.log"; return 1; }
+}
+
+# Reads the build tool's "[done/total]" status lines, and prints a line whenever another tenth is done.
+progress() {
+  local line step steps shown=0 start=$SECONDS
+  while IFS= read -r line; do
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]] || continue
+    step=${BASH_REMATCH[1]} steps=${BASH_REMATCH[2]}
+    ((step * 10 / steps > shown)) || continue
+    shown=$((step * 10 / steps))
+    echo "  $((step * 100 / steps))% ($step of $steps steps) after $((SECONDS - start)) s"
+  done
 }
