@@ -2,23 +2,45 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# Installs those of the named Debian packages that are missing.
+# Installs those of the named Debian packages that are missing: as root, or else with sudo. Without either it names
+# them and stops.
 need() {
   local package missing=() sudo=()
   for package in "$@"; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  ((EUID == 0)) || sudo=(sudo)
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null ||
+      { echo "Missing Debian packages; as root, run: apt-get update && apt-get install ${missing[*]}" >&2; exit 1; }
+    sudo=(sudo)
+  fi
   echo "Installing ${missing[*]}"
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Configures and builds a preset in build/<preset>. The log is shown only when that fails.
+# Usage: build PRESET [PACKAGE...]
+# Installs the tools and the named packages, then configures and builds the preset in build/PRESET. It shows every
+# tenth of the build as it goes, keeps the whole log in build/PRESET.log, and shows that log when the build fails.
 build() {
-  need g++ cmake ninja-build
-  echo "Building $1"
+  local preset=$1
+  shift
+  need g++ cmake ninja-build "$@"
+  echo "Building $preset"
   mkdir -p build
-  { cmake --preset "$1" && cmake --build "build/$1"; } >"build/$1.log" 2>&1 || { cat "build/$1.log"; return 1; }
+  { cmake --preset "$preset" && cmake --build "build/$preset"; } 2>&1 | tee "build/$preset.log" | progress ||
+    { cat "build/$preset.log"; return 1; }
+}
+
+# Reads the build tool's "[done/total]" status lines, and prints a line whenever another tenth is done.
+progress() {
+  local line step steps shown=0 start=$SECONDS
+  while IFS= read -r line; do
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]] || continue
+    step=${BASH_REMATCH[1]} steps=${BASH_REMATCH[2]}
+    ((step * 10 / steps > shown)) || continue
+    shown=$((step * 10 / steps))
+    echo "  $((step * 100 / steps))% ($step of $steps steps) after $((SECONDS - start)) s"
+  done
 }
