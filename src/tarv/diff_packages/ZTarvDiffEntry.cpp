@@ -24,10 +24,12 @@ struct Z_Tarv_DiffEntry::Form {
       return state.IsNull() ? Z_Archive().ArchiveSize(info) : state->ArchiveSize(info);
     }
     /// By the state itself, which copes with being the archive written to.
-    void Store(const R& entry, Z_Archive& archive, Z_ArchiveInfo* info) const {
-      const Blob& state = entry.*member;
-      if (state.IsNull()) return Z_Archive().StoreToArchive(archive, info);
-      state->StoreToArchive(archive, info);
+    void Store(const R& entry, ArchiveWriter& out, Z_ArchiveInfo* info) const {
+      out.Through([&](Z_Archive& archive) {
+        const Blob& state = entry.*member;
+        if (state.IsNull()) return Z_Archive().StoreToArchive(archive, info);
+        state->StoreToArchive(archive, info);
+      });
     }
     /// Into a new archive, since copies of the entry share the former one.
     void Load(R& entry, const Reading& in) const {

@@ -8,8 +8,8 @@ namespace {
 
 /// A code whose setter takes any value, so that the writer has to normalise it too.
 struct NormalisedWhenStored : Field<Z_Tarv_WindlastLinien, int> {
-  void Store(const Z_Tarv_WindlastLinien& line, Z_Archive& archive, Z_ArchiveInfo*) const {
-    archive.StoreInt32(normalise(line.*member));
+  void Store(const Z_Tarv_WindlastLinien& line, ArchiveWriter& out, Z_ArchiveInfo*) const {
+    out.StoreInt32(normalise(line.*member));
   }
 };
 

@@ -24,6 +24,10 @@ class TARV_API Z_ArchiveInfo : public Z_Basis {};
 /// An archive holds `tarv::kLargestArchive` bytes at most. A write that would take it past that is refused
 /// before anything of it is written: the archive fails with one message and is *cut short*, which it stays,
 /// since what it holds is incomplete. A failed archive takes no more bytes until `Reset`.
+namespace tarv {
+class ArchiveWriter;
+}
+
 class TARV_API Z_Archive final : public Z_RefBasis {
  public:
   Z_Archive() = default;
@@ -106,22 +110,9 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   }
 
   template <class Number>
-  TARV_FOLD void Write(Number value) {
-    static_assert(std::is_arithmetic_v<Number>);
-    if (std::byte* bytes = Claim(sizeof value)) CopyLittleEndian<sizeof value>(bytes, &value);
-  }
-
-  /// A text in its byte form: its length in seven-bit groups (LEB128), then its bytes. One of fewer than 128
-  /// bytes, which is nearly every text, is written here without a call.
-  TARV_FOLD void StoreText(std::string_view bytes) {
-    const std::size_t size = bytes.size();
-    if (size >= kMoreFollows || !HasRoomFor(1 + size)) [[unlikely]]
-      return StoreLongText(bytes);
-    std::byte* out = buffer_.get() + position_;
-    position_ += 1 + size;
-    *out = static_cast<std::byte>(size);
-    CopyShort(out + 1, bytes.data(), size);
-  }
+  void Write(Number value);
+  /// A text in its byte form: its length in seven-bit groups (LEB128), then its bytes.
+  void StoreText(std::string_view bytes);
 
   /// On failure `value` stays as it is.
   template <class Number>
@@ -143,24 +134,8 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   void MarkFailed();
 
  private:
-  static constexpr std::size_t kMoreFollows = 0x80;
+  friend class tarv::ArchiveWriter;
 
-  /// Copies fewer than 128 bytes as two moves of a fixed width that may overlap, which is faster than a call.
-  TARV_FOLD static void CopyShort(std::byte* to, const char* from, std::size_t size) {
-    if (size >= 64) return CopyEnds<64>(to, from, size);
-    if (size >= 32) return CopyEnds<32>(to, from, size);
-    if (size >= 16) return CopyEnds<16>(to, from, size);
-    if (size >= 8) return CopyEnds<8>(to, from, size);
-    if (size >= 4) return CopyEnds<4>(to, from, size);
-    if (size >= 2) return CopyEnds<2>(to, from, size);
-    if (size >= 1) return CopyEnds<1>(to, from, size);
-  }
-  /// Copies `kWidth` to twice `kWidth` bytes.
-  template <std::size_t kWidth>
-  TARV_FOLD static void CopyEnds(std::byte* to, const char* from, std::size_t size) {
-    std::memcpy(to, from, kWidth);
-    std::memcpy(to + size - kWidth, from + size - kWidth, kWidth);
-  }
   void StoreLongText(std::string_view bytes);
 
   template <std::size_t kCount>
@@ -205,6 +180,94 @@ class TARV_API Z_Archive final : public Z_RefBasis {
 
 namespace tarv {
 
+/// Writes into an archive while holding its position in registers, for the walk over a record's fields: the
+/// archive's own members are written back only when the writer goes, or hands the archive to other code.
+///
+/// Each write that fits into the room already there is a few instructions; any other takes the archive's own
+/// way, which grows it or refuses.
+class ArchiveWriter {
+ public:
+  TARV_FOLD explicit ArchiveWriter(Z_Archive& archive) : archive_(archive) { Open(); }
+  TARV_FOLD ~ArchiveWriter() { Close(); }
+  ArchiveWriter(const ArchiveWriter&) = delete;
+  ArchiveWriter& operator=(const ArchiveWriter&) = delete;
+
+  template <class Number>
+  TARV_FOLD void Write(Number value) {
+    static_assert(std::is_arithmetic_v<Number>);
+    if (Room() >= static_cast<std::ptrdiff_t>(sizeof value)) [[likely]] {
+      Z_Archive::CopyLittleEndian<sizeof value>(at_, &value);
+      at_ += sizeof value;
+      return;
+    }
+    Through([&](Z_Archive& archive) {
+      if (std::byte* bytes = archive.Claim(sizeof value))
+        Z_Archive::CopyLittleEndian<sizeof value>(bytes, &value);
+    });
+  }
+  TARV_FOLD void StoreUByte(unsigned char value) { Write(value); }
+  TARV_FOLD void StoreBool(bool value) { Write(value); }
+  TARV_FOLD void StoreInt32(std::int32_t value) { Write(value); }
+  TARV_FOLD void StoreInt64(std::int64_t value) { Write(value); }
+  TARV_FOLD void StoreDouble(double value) { Write(value); }
+
+  /// One of fewer than 128 bytes, which is nearly every text, is written without a call.
+  TARV_FOLD void StoreText(std::string_view bytes) {
+    const std::size_t size = bytes.size();
+    if (size < kMoreFollows && Room() > static_cast<std::ptrdiff_t>(size)) [[likely]] {
+      *at_ = static_cast<std::byte>(size);
+      CopyShort(at_ + 1, bytes.data(), size);
+      at_ += 1 + size;
+      return;
+    }
+    Through([&](Z_Archive& archive) { archive.StoreLongText(bytes); });
+  }
+
+  /// Lets `write(archive)` write through the archive itself.
+  template <class Writer>
+  TARV_FOLD void Through(Writer write) {
+    Close();
+    write(archive_);
+    Open();
+  }
+
+ private:
+  static constexpr std::size_t kMoreFollows = 0x80;
+
+  /// Copies fewer than 128 bytes as two moves of a fixed width that may overlap, which is faster than a call.
+  TARV_FOLD static void CopyShort(std::byte* to, const char* from, std::size_t size) {
+    if (size >= 64) return CopyEnds<64>(to, from, size);
+    if (size >= 32) return CopyEnds<32>(to, from, size);
+    if (size >= 16) return CopyEnds<16>(to, from, size);
+    if (size >= 8) return CopyEnds<8>(to, from, size);
+    if (size >= 4) return CopyEnds<4>(to, from, size);
+    if (size >= 2) return CopyEnds<2>(to, from, size);
+    if (size >= 1) return CopyEnds<1>(to, from, size);
+  }
+  /// Copies `kWidth` to twice `kWidth` bytes.
+  template <std::size_t kWidth>
+  TARV_FOLD static void CopyEnds(std::byte* to, const char* from, std::size_t size) {
+    std::memcpy(to, from, kWidth);
+    std::memcpy(to + size - kWidth, from + size - kWidth, kWidth);
+  }
+
+  /// Negative when the archive has failed, which leaves it no room.
+  TARV_FOLD std::ptrdiff_t Room() const { return limit_ - at_; }
+
+  TARV_FOLD void Open() {
+    std::byte* buffer = archive_.buffer_.get();
+    at_ = buffer != nullptr ? buffer + archive_.position_ : nullptr;
+    limit_ = buffer != nullptr ? buffer + archive_.capacity_ : nullptr;
+  }
+  TARV_FOLD void Close() {
+    if (at_ != nullptr) archive_.position_ = static_cast<std::size_t>(at_ - archive_.buffer_.get());
+  }
+
+  Z_Archive& archive_;
+  std::byte* at_;
+  std::byte* limit_;
+};
+
 /// A field's worth of bytes that copies of a record share; null when there is none.
 using Blob = Z_RefBasis_SC<Z_Archive>;
 
@@ -221,3 +284,12 @@ struct VersionRange {
 TARV_API int LoadVersion(Z_Archive& archive, const VersionRange& known);
 
 }  // namespace tarv
+
+template <class Number>
+inline TARV_FOLD void Z_Archive::Write(Number value) {
+  tarv::ArchiveWriter(*this).Write(value);
+}
+
+inline TARV_FOLD void Z_Archive::StoreText(std::string_view bytes) {
+  tarv::ArchiveWriter(*this).StoreText(bytes);
+}

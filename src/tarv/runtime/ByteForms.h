@@ -21,16 +21,19 @@ inline TARV_FOLD int SizeOf(const T& value, [[maybe_unused]] Z_ArchiveInfo* info
   }
 }
 
-template <class T>
-inline TARV_FOLD void Store(Z_Archive& archive, const T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
+/// `out` is the archive or an `ArchiveWriter` on it.
+template <class Out, class T>
+inline TARV_FOLD void Store(Out& out, const T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
   if constexpr (std::is_arithmetic_v<T>) {
-    archive.Write(value);
+    out.Write(value);
   } else if constexpr (std::is_enum_v<T>) {
-    archive.StoreInt32(value);
+    out.StoreInt32(value);
   } else if constexpr (std::is_same_v<T, Z_LStringW>) {
-    archive.StoreText(value.ToUtf8());
+    out.StoreText(value.ToUtf8());
+  } else if constexpr (requires { value.StoreToArchive(out, info); }) {
+    value.StoreToArchive(out, info);
   } else {
-    value.StoreToArchive(archive, info);
+    out.Through([&](Z_Archive& archive) { value.StoreToArchive(archive, info); });
   }
 }
 
@@ -52,6 +55,10 @@ inline int SizeOf(const Blob& blob, Z_ArchiveInfo* info) {
   return blob.IsNull() ? 1 : AddSizes(5, blob->ArchiveSize(info));
 }
 TARV_API void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info);
+inline TARV_FOLD void Store(ArchiveWriter& out, const Blob& blob, Z_ArchiveInfo* info) {
+  if (blob.IsNull()) return out.StoreBool(false);
+  out.Through([&](Z_Archive& archive) { Store(archive, blob, info); });
+}
 TARV_API void Load(Z_Archive& archive, Blob& blob, Z_ArchiveInfo* info);
 
 }  // namespace tarv

@@ -39,9 +39,11 @@ class Nullable {
     return null_ ? 1 : AddSizes(1, SizeOf(value_, info));
   }
   int GetArchiveSize() const { return ArchiveSize(); }
-  void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info = nullptr) const {
-    archive.StoreBool(!null_);
-    if (!null_) Store(archive, value_, info);
+  /// `out` is an archive or an `ArchiveWriter` on one.
+  template <class Out>
+  void StoreToArchive(Out& out, Z_ArchiveInfo* info = nullptr) const {
+    out.StoreBool(!null_);
+    if (!null_) Store(out, value_, info);
   }
   void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info = nullptr) {
     const bool present = archive.LoadBool();

@@ -14,7 +14,11 @@ class WholeNumber {
  public:
   int ArchiveSize(Z_ArchiveInfo* = nullptr) const { return sizeof(Number); }
   int GetArchiveSize() const { return sizeof(Number); }
-  void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* = nullptr) const { archive.Write(number_); }
+  /// `out` is an archive or an `ArchiveWriter` on one.
+  template <class Out>
+  void StoreToArchive(Out& out, Z_ArchiveInfo* = nullptr) const {
+    out.Write(number_);
+  }
   void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* = nullptr) { archive.Read(number_); }
 
  protected:

@@ -94,7 +94,7 @@ struct ArraysBlob {
   void Pack(const IObject&) const {}
   bool Unpack(IObject&) const { return true; }
   int Size(const IObject&, Z_ArchiveInfo*) const { return 0; }
-  void Store(const IObject&, Z_Archive&, Z_ArchiveInfo*) const {}
+  void Store(const IObject&, ArchiveWriter&, Z_ArchiveInfo*) const {}
   bool IsIn(const Reading&) const { return false; }
   void Load(IObject&, const Reading&) const {}
   void Copy(const IObject&, IObject&) const {}

@@ -71,8 +71,9 @@ struct Operations {
     return AddSizes(1, kFields.Size(Typed(object), info));
   }
   static void Store(const IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
-    archive.StoreUByte(Form::kFacts.version);
-    kFields.Store(Typed(object), archive, info);
+    ArchiveWriter out(archive);
+    out.StoreUByte(Form::kFacts.version);
+    kFields.Store(Typed(object), out, info);
   }
   static void Load(IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
     kFields.Load(Typed(object), {archive, info, R::kSchema.LoadVersion(archive)});

@@ -76,8 +76,8 @@ struct Field {
   TARV_FOLD int Size(const Owner& object, Z_ArchiveInfo* info) const {
     return members::Size(object.*member, info);
   }
-  TARV_FOLD void Store(const Owner& object, Z_Archive& archive, Z_ArchiveInfo* info) const {
-    members::Store(archive, object.*member, info);
+  TARV_FOLD void Store(const Owner& object, ArchiveWriter& out, Z_ArchiveInfo* info) const {
+    members::Store(out, object.*member, info);
   }
   /// Whether the archive holds the field at this point.
   TARV_FOLD bool IsIn(const Reading& in) const { return in.version >= since; }

@@ -49,8 +49,8 @@ inline TARV_FOLD int Size(const T& member, Z_ArchiveInfo* info) {
 }
 
 template <class T>
-inline TARV_FOLD void Store(Z_Archive& archive, const T& member, Z_ArchiveInfo* info) {
-  Visit([&](const auto& value) TARV_FOLD { tarv::Store(archive, Stored(value), info); }, member);
+inline TARV_FOLD void Store(ArchiveWriter& out, const T& member, Z_ArchiveInfo* info) {
+  Visit([&](const auto& value) TARV_FOLD { tarv::Store(out, Stored(value), info); }, member);
 }
 
 template <class T>

@@ -41,10 +41,15 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
   }
 
   template <class R>
-  TARV_FOLD void Store(const R& object, Z_Archive& archive, Z_ArchiveInfo* info) const {
+  TARV_FOLD void Store(const R& object, ArchiveWriter& out, Z_ArchiveInfo* info) const {
     this->ForEach([&](const auto& row) TARV_FOLD {
-      if (row.archived) row.Store(object, archive, info);
+      if (row.archived) row.Store(object, out, info);
     });
+  }
+  template <class R>
+  TARV_FOLD void Store(const R& object, Z_Archive& archive, Z_ArchiveInfo* info) const {
+    ArchiveWriter out(archive);
+    Store(object, out, info);
   }
 
   /// Stops where the archive fails, and fails it for a damaged blob.
