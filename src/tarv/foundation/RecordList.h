@@ -50,7 +50,7 @@ class RecordList : public Base {
  public:
   using RecordType = R;
 
-  RecordList() : Base(R::kSchema) {}
+  RecordList() : Base(R::kSchema) { this->SetElementBytes(sizeof(R)); }
 
   static Z_LStringW StaticClassName() { return R::kSchema.ListName(); }
   static Z_LStringW StaticClassString() { return StaticClassName(); }

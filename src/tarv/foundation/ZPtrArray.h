@@ -27,6 +27,7 @@ class Z_PtrArray : public Z_PtrArrayV {
   Z_PtrArray(AT_SortTyp order, int capacity, unsigned short grow_by, bool owns_elements)
       : Z_PtrArrayV(order, capacity, grow_by, owns_elements) {
     SetMultiTyp(false);
+    SetElementBytes(sizeof(T));
   }
   Z_PtrArray(std::initializer_list<T*> elements, unsigned short grow_by = 0, bool owns_elements = true)
       : Z_PtrArray(static_cast<int>(elements.size()), grow_by, owns_elements) {

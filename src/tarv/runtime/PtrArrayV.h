@@ -149,6 +149,10 @@ class TARV_API Z_PtrArrayV : public Z_List {
     return pos;
   }
 
+  /// How many bytes of an element sizing and storing read: what a typed list asks the memory for ahead of
+  /// time. 0, the default, asks for nothing.
+  void SetElementBytes(std::size_t bytes) { element_bytes_ = bytes; }
+
   /// Whether each element is archived behind its type number. The library's own lists never are.
   virtual bool ArchivesElementTypes() const { return multi_typ_; }
   /// Reads the version byte of the archive form and reports an unknown one.
@@ -160,7 +164,23 @@ class TARV_API Z_PtrArrayV : public Z_List {
 
  private:
   bool IsStored(const void* element) const { return element != nullptr && IsArchiveStorableElement(element); }
+  /// Asks the memory for the element a few places behind `index`, which a walk over all of them reaches
+  /// soon: the elements lie wherever the heap put them, where the processor cannot guess them. (Inlined
+  /// always, since the compiler takes a function that only prefetches for one without effect, and drops
+  /// its calls.)
+  TARV_FOLD void PrefetchAhead(std::size_t index) const {
+    constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kMostBytes = 1024;
+    if (index + kAhead >= elements_.size()) return;
+    const char* element = static_cast<const char*>(elements_[index + kAhead]);
+    if (element == nullptr) return;
+    const std::size_t bytes = element_bytes_ < kMostBytes ? element_bytes_ : kMostBytes;
+    for (std::size_t offset = 0; offset < bytes; offset += kLine) __builtin_prefetch(element + offset);
+    if (bytes > 0) __builtin_prefetch(element + bytes - 1);
+  }
 
+  std::size_t element_bytes_ = 0;
   unsigned short grow_by_;
   bool owns_elements_;
   bool multi_typ_ = true;

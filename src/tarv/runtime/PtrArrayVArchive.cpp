@@ -42,7 +42,9 @@ bool Z_PtrArrayV::IsArchiveStorable() const {
 int Z_PtrArrayV::ElementsSize(Z_ArchiveInfo* info) const {
   const bool typed = ArchivesElementTypes();
   tarv::SizeSum size(4);
-  for (const void* element : elements_) {
+  for (std::size_t i = 0; i < elements_.size(); ++i) {
+    PrefetchAhead(i);
+    const void* element = elements_[i];
     if (!IsStored(element)) continue;
     if (typed) size += 4;
     size += ArchiveSizeElement(element, info);
@@ -58,7 +60,9 @@ void Z_PtrArrayV::StoreElements(Z_Archive& archive, Z_ArchiveInfo* info) const {
   }
   archive.StoreInt32(static_cast<int>(count));
   const bool typed = ArchivesElementTypes();
-  for (const void* element : elements_) {
+  for (std::size_t i = 0; i < elements_.size(); ++i) {
+    PrefetchAhead(i);
+    const void* element = elements_[i];
     if (!IsStored(element)) continue;
     if (typed) StoreElementTyp(archive, element);
     StoreElementToArchive(element, archive, info);
