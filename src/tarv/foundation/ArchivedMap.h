@@ -71,7 +71,8 @@ class ArchivedMap : public Z_KeyValue_Map<Key, Value> {
 
   void AddEntries(Z_Archive& archive, Z_ArchiveInfo* info) {
     const MapForm& form = Derived::kForm;
-    int count = archive.LoadInt32();
+    int count = archive.LoadCount();
+    if (archive.HasFailed()) return;
     if (const int table_size = form.has_table_size ? archive.LoadInt32() : 0; table_size > 0) {
       this->InitHashTable(table_size, false);
     } else if (this->HashTableSize() == 0 && form.fallback_table_size != nullptr) {

@@ -53,6 +53,9 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   std::int32_t LoadInt32() { return ReadOrZero<std::int32_t>(); }
   std::int64_t LoadInt64() { return ReadOrZero<std::int64_t>(); }
   double LoadDouble() { return ReadOrZero<double>(); }
+  /// Reads an int count of rows, entries or values. A negative one fails the archive and is reported at the
+  /// count's first byte. Answers 0 when the archive has failed.
+  int LoadCount();
 
   /// Reports a version outside `min` to `max`. That is not damage: reading goes on.
   void VersionError(const Z_LStringW& class_name, std::string_view file, int line, int found, int min,

@@ -65,7 +65,7 @@ void Z_PtrArrayV::StoreElements(Z_Archive& archive, Z_ArchiveInfo* info) const {
 
 void Z_PtrArrayV::LoadElements(Z_Archive& archive, Z_ArchiveInfo* info) {
   const bool typed = ArchivesElementTypes();
-  for (int count = archive.LoadInt32(); count > 0; --count) {
+  for (int count = archive.LoadCount(); count > 0; --count) {
     const int typ = typed ? archive.LoadInt32() : ElementTyp();
     Held element = Hold(owns_elements_ ? pCreateElement(typ) : nullptr);
     if (element == nullptr) return archive.Fail("an element of the list cannot be created");
