@@ -4,6 +4,7 @@
 
 #include "tarv/foundation/ZMap.h"
 #include "tarv/runtime/ByteForms.h"
+#include "tarv/runtime/VersionReport.h"
 
 namespace tarv {
 
@@ -47,6 +48,7 @@ class ArchivedMap : public Z_KeyValue_Map<Key, Value> {
  protected:
   /// Adds the archived entries to those held. A key that comes again keeps the value read last.
   void AddFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
+    const LoadScope one_load(archive);
     LoadVersion(archive, Derived::kForm.versions);
     AddEntries(archive, info);
   }

@@ -11,6 +11,10 @@
 
 #include "tarv/runtime/Object.h"
 
+namespace tarv {
+class LoadScope;
+}
+
 /// What a host wants to pass along an archive operation. The library hands it on; it may be null.
 class TARV_API Z_ArchiveInfo : public Z_Basis {};
 
@@ -153,6 +157,9 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   /// The size at the last `Reset`. Writing moves only the position.
   std::size_t end_ = 0;
   bool failed_ = false;
+  /// Whether a load is reading the archive. Neither copies nor moves take it along.
+  bool in_load_ = false;
+  friend class tarv::LoadScope;
 };
 
 namespace tarv {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tarv/runtime/PtrArrayV.h"
+#include "tarv/runtime/VersionReport.h"
 
 namespace {
 constexpr int kListVersion = 1;
@@ -25,6 +26,7 @@ void Z_PtrArrayV::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
   former.reserve(elements_.size());
   for (void* element : std::exchange(elements_, {})) former.push_back(Hold(element));
   RemoveAll();
+  const tarv::LoadScope one_load(archive);
   LoadListVersion(archive);
   LoadElements(archive, info);
 }
