@@ -189,7 +189,7 @@ TEST(DiffArchivedRowLists, ReportUnknownVersionsAndReadOn) {
               ElementsAre("Z_TarvDiffVorlageBezugListe", "Z_TarvDiffVorlageBezug"));
   ASSERT_EQ(templates.Anzahl(), 1);
   EXPECT_EQ(templates[0].GetVorlageBezugIDs(), Z_Zid_Array{Z_ID(5)});
-  EXPECT_THAT(VersionReports(Bytes().U8(1).I32(-1), templates), IsEmpty());
+  EXPECT_THAT(VersionReports(Bytes().U8(1).I32(0), templates), IsEmpty());
   EXPECT_EQ(templates.Anzahl(), 0);
 }
 

@@ -24,7 +24,7 @@ TEST(FalzkzFlgFalzMass, UnpacksAnyBlobVersionAndReadsOnAfterUnknownListAndRowVer
       {Bytes().U8(1).U8(1).I32(1).U8(2).F64(900).F64(4),
        {4},
        {"Z_Tarv_FalzkzFluegelEinstandKorrekturen: archive version 2, expected 1 to 1"}},
-      {Bytes().U8(1).U8(1).I32(-1), {}, {}},  // A count below 0 reads no row.
+      {Bytes().U8(1).U8(1).I32(-1).U8(1).F64(900).F64(5), {}, {"byte 2 of a blob: a count is negative"}},
   };
   for (const auto& each : kCases) {
     SCOPED_TRACE(&each - kCases);

@@ -240,7 +240,7 @@ TEST(VstStaffelungListe, LoadingReplacesEveryEntryAndKeepsTheLastOfAKey) {
   EXPECT_EQ(found.GetMass(), 900);
   EXPECT_EQ(found.GetVstAufbauNr(), 2);
 
-  ASSERT_TRUE(Loads(map, Bytes().U8(1).I32(-3)));
+  ASSERT_TRUE(Loads(map, Bytes().U8(1).I32(0)));
   EXPECT_EQ(map.Anzahl(), 0);
   EXPECT_FALSE(map.Lookup(5, found));
   EXPECT_EQ(found.GetMass(), 900);

@@ -362,7 +362,7 @@ TEST(VstBeschlagRahmen, DecodesHeightsWidthsAndCells) {
 TEST(VstBeschlagRahmen, ReportsDamageOnlyWhenDecoding) {
   Messages messages;
   Raster raster;
-  for (const Blob& none : {Blob(), Bytes().ToBlob(), Bytes().I32(1).I32(-1).ToBlob()}) {
+  for (const Blob& none : {Blob(), Bytes().ToBlob(), Bytes().I32(1).I32(0).ToBlob()}) {
     raster.SetHoehenArchiv(none);
     EXPECT_EQ(raster.GetHoehen().Anzahl(), 0);
   }
@@ -374,6 +374,10 @@ TEST(VstBeschlagRahmen, ReportsDamageOnlyWhenDecoding) {
   EXPECT_EQ(raster.GetHoehen(), Z_String_Array{L"1200"});
   EXPECT_EQ(raster.GetVSTHoBrZuordnung_Map()->Anzahl(), 0);
   EXPECT_THAT(messages.Take(), SizeIs(2));
+
+  raster.SetHoehenArchiv(Bytes().I32(1).I32(-1).Text("1200").ToBlob());
+  EXPECT_EQ(raster.GetHoehen().Anzahl(), 0);
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("byte 4 of a blob: a count is negative (-1)")));
 }
 
 TEST(VstBeschlagRahmen, KeepsEditsOfItsMapUntilTheBlobIsReplaced) {

@@ -220,7 +220,7 @@ TEST(FittingArchives, ReportAnUnknownVersionAndReadOnByTheNearestKnownOne) {
   EXPECT_EQ(conditions.Letters(), "R");
   Z_Tarv_BeschlagEntryListe entries;
   AddRow(entries);
-  ASSERT_TRUE(Loads(entries, Bytes().U8(0).I32(-1)));
+  ASSERT_TRUE(Loads(entries, Bytes().U8(0).I32(0)));
   EXPECT_EQ(entries.Anzahl(), 0);
   EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr(report("Z_Tarv_BeschlagBedingungListe", 2, 1)),
                                            HasSubstr(report("Z_Tarv_BeschlagEntryListe", 0, 1))));

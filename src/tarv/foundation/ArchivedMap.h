@@ -4,6 +4,7 @@
 
 #include "tarv/foundation/ZMap.h"
 #include "tarv/runtime/ByteForms.h"
+#include "tarv/runtime/VersionReport.h"
 
 namespace tarv {
 
@@ -47,6 +48,7 @@ class ArchivedMap : public Z_KeyValue_Map<Key, Value> {
  protected:
   /// Adds the archived entries to those held. A key that comes again keeps the value read last.
   void AddFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
+    const LoadScope one_load(archive);
     LoadVersion(archive, Derived::kForm.versions);
     AddEntries(archive, info);
   }
@@ -73,7 +75,8 @@ class ArchivedMap : public Z_KeyValue_Map<Key, Value> {
 
   void AddEntries(Z_Archive& archive, Z_ArchiveInfo* info) {
     const MapForm& form = Derived::kForm;
-    int count = archive.LoadInt32();
+    int count = archive.LoadCount();
+    if (archive.HasFailed()) return;
     if (const int table_size = form.has_table_size ? archive.LoadInt32() : 0; table_size > 0) {
       this->InitHashTable(table_size, false);
     } else if (this->HashTableSize() == 0 && form.fallback_table_size != nullptr) {

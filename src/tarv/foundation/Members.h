@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "tarv/runtime/ValueArray.h"
+#include "tarv/runtime/VersionReport.h"
 
 // The kinds of member that records hold besides plain values.
 namespace tarv {
@@ -74,6 +75,7 @@ template <class Reader>
 bool ReadBlob(const Blob& blob, Reader read) {
   if (blob.IsNull() || blob->Bufsize() == 0) return true;
   Z_Archive reader = Z_Archive::ReaderOf(*blob);
+  const LoadScope one_load(reader);
   read(reader);
   return !reader.HasFailed();
 }

@@ -10,7 +10,7 @@ Z_String_Array TextsIn(const Blob& blob) {
   Z_String_Array texts;
   ReadBlob(blob, [&](Z_Archive& archive) {
     archive.LoadInt32();  // The leading number is the host's own.
-    for (int count = archive.LoadInt32(); count > 0; --count) {
+    for (int count = archive.LoadCount(); count > 0; --count) {
       Z_LStringW text;
       text.LoadFromArchive(archive);
       if (archive.HasFailed()) return;

@@ -114,6 +114,12 @@ void Z_Archive::FailToTake(std::int64_t count) {
   Fail(std::to_string(count) + " bytes are needed, but " + std::to_string(Size() - position_) + " are left");
 }
 
+int Z_Archive::LoadCount() {
+  const std::int32_t count = LoadInt32();
+  if (count < 0) Fail("a count is negative (" + std::to_string(count) + ")", sizeof count);
+  return failed_ ? 0 : count;
+}
+
 void Z_Archive::VersionError(const Z_LStringW& class_name, std::string_view file, int line, int found,
                              int min, int max) {
   if (!failed_) tarv::ReportVersion("archive", found, {class_name.ToUtf8(), file, line, min, max});

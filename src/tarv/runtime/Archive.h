@@ -13,6 +13,11 @@
 #include "tarv/runtime/Object.h"
 #include "tarv/runtime/Sizes.h"
 
+namespace tarv {
+class ArchiveWriter;
+class LoadScope;
+}  // namespace tarv
+
 /// What a host wants to pass along an archive operation. The library hands it on; it may be null.
 class TARV_API Z_ArchiveInfo : public Z_Basis {};
 
@@ -24,10 +29,6 @@ class TARV_API Z_ArchiveInfo : public Z_Basis {};
 /// An archive holds `tarv::kLargestArchive` bytes at most. A write that would take it past that is refused
 /// before anything of it is written: the archive fails with one message and is *cut short*, which it stays,
 /// since what it holds is incomplete. A failed archive takes no more bytes until `Reset`.
-namespace tarv {
-class ArchiveWriter;
-}
-
 class TARV_API Z_Archive final : public Z_RefBasis {
  public:
   Z_Archive() = default;
@@ -63,6 +64,9 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   std::int32_t LoadInt32() { return ReadOrZero<std::int32_t>(); }
   std::int64_t LoadInt64() { return ReadOrZero<std::int64_t>(); }
   double LoadDouble() { return ReadOrZero<double>(); }
+  /// Reads an int count of rows, entries or values. A negative one fails the archive and is reported at the
+  /// count's first byte. Answers 0 when the archive has failed.
+  int LoadCount();
 
   /// Reports a version outside `min` to `max`. That is not damage: reading goes on.
   void VersionError(const Z_LStringW& class_name, std::string_view file, int line, int found, int min,
@@ -176,6 +180,9 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   std::size_t end_ = 0;
   bool failed_ = false;
   bool cut_short_ = false;
+  /// Whether a load is reading the archive. Neither copies nor moves take it along.
+  bool in_load_ = false;
+  friend class tarv::LoadScope;
 };
 
 namespace tarv {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tarv/runtime/PtrArrayV.h"
+#include "tarv/runtime/VersionReport.h"
 
 namespace {
 constexpr int kListVersion = 1;
@@ -25,6 +26,7 @@ void Z_PtrArrayV::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
   former.reserve(elements_.size());
   for (void* element : std::exchange(elements_, {})) former.push_back(Hold(element));
   RemoveAll();
+  const tarv::LoadScope one_load(archive);
   LoadListVersion(archive);
   LoadElements(archive, info);
 }
@@ -71,7 +73,7 @@ void Z_PtrArrayV::StoreElements(Z_Archive& archive, Z_ArchiveInfo* info) const {
 
 void Z_PtrArrayV::LoadElements(Z_Archive& archive, Z_ArchiveInfo* info) {
   const bool typed = ArchivesElementTypes();
-  for (int count = archive.LoadInt32(); count > 0; --count) {
+  for (int count = archive.LoadCount(); count > 0; --count) {
     const int typ = typed ? archive.LoadInt32() : ElementTyp();
     Held element = Hold(owns_elements_ ? pCreateElement(typ) : nullptr);
     if (element == nullptr) return archive.Fail("an element of the list cannot be created");

@@ -72,10 +72,9 @@ class Z_ScalarObjArray : public tarv::Allocated {
     for (const T& value : values_) tarv::Store(archive, value, info);
   }
   void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info = nullptr) {
-    int count = archive.LoadInt32();
-    if (count < 0) archive.Fail("the length of an array is negative", sizeof count);
     std::vector<T> loaded;
-    for (; count > 0 && !archive.HasFailed(); --count) tarv::Load(archive, loaded.emplace_back(), info);
+    for (int count = archive.LoadCount(); count > 0 && !archive.HasFailed(); --count)
+      tarv::Load(archive, loaded.emplace_back(), info);
     if (!archive.HasFailed()) values_ = std::move(loaded);
   }
 

@@ -1,18 +1,39 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "tarv/runtime/Archive.h"
 
 namespace tarv {
 
-/// The one wording for an unknown or missing version of a `form`, which is "archive" or "exchange".
-inline void ReportVersion(std::string_view form, std::optional<int> found, const VersionRange& known) {
-  Report(std::string(known.class_name) + ": " + std::string(form) + " version " +
-         (found ? std::to_string(*found) : "missing") + ", expected " + std::to_string(known.oldest) +
-         " to " + std::to_string(known.newest) + " (" + std::string(known.file) + ", line " +
-         std::to_string(known.line) + ")");
-}
+/// Marks one load on the calling thread for as long as it lives, so that a list of many rows of an unknown
+/// version reports that version once, not once per row. A list, a record, a map and a blob each mark their
+/// own loading. Loads nest, and the outermost one ends the load.
+///
+/// A load of an archive that another load reads already is part of that one, and costs only a test, since
+/// every record and row marks its loading. The archive must outlive the mark.
+class TARV_API LoadScope {
+ public:
+  explicit LoadScope(Z_Archive& archive) : archive_(archive.in_load_ ? nullptr : &archive) {
+    if (archive_ != nullptr) Begin(*archive_);
+  }
+  ~LoadScope() {
+    if (archive_ != nullptr) End(*archive_);
+  }
+  LoadScope(const LoadScope&) = delete;
+  LoadScope& operator=(const LoadScope&) = delete;
+
+ private:
+  static void Begin(Z_Archive& archive);
+  static void End(Z_Archive& archive);
+
+  /// Null when the archive was in a load already.
+  Z_Archive* archive_;
+};
+
+/// Reports an unknown or missing version of a `form`, which is "archive" or "exchange", in the one wording
+/// for it. Within a load only the first report of each class and form goes out.
+void ReportVersion(std::string_view form, std::optional<int> found, const VersionRange& known);
 
 }  // namespace tarv

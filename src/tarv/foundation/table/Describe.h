@@ -4,6 +4,7 @@
 
 #include "tarv/foundation/Record.h"
 #include "tarv/foundation/table/BlobFields.h"
+#include "tarv/runtime/VersionReport.h"
 
 // How a class states its stored form: see docs/architecture.md. Only the class's own source file includes
 // this.
@@ -76,7 +77,11 @@ struct Operations {
     kFields.Store(Typed(object), out, info);
   }
   static void Load(IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
-    kFields.Load(Typed(object), {archive, info, R::kSchema.LoadVersion(archive)});
+    // The reading may be what keeps the archive alive, so it outlasts the load.
+    Reading in{archive, info, 0};
+    const LoadScope one_load(archive);
+    in.version = R::kSchema.LoadVersion(archive);
+    kFields.Load(Typed(object), in);
   }
 
   static void Export(const IObject& object, Z_ExchangeItemClass& item) {
