@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "support/Testing.h"
 
 namespace tarv::test {
@@ -126,6 +128,40 @@ TEST(List, SaysSoWhenItsElementsHaveNoArchiveForm) {
   EXPECT_EQ(Stored(list), Bytes().List(0));
   EXPECT_FALSE(Loads(list, Bytes().List(1)));
   EXPECT_THAT(messages.Take(), SizeIs(2));
+}
+
+/// Each element claims its number as its stored size, as one that holds a large blob does.
+struct ClaimingNumbers : Numbers {
+  explicit ClaimingNumbers(const std::vector<int>& sizes) : Numbers{} {
+    for (const int size : sizes) AddTail(new Number(size));
+  }
+  bool IsArchiveStorableElement(const void*) const override { return true; }
+  int ArchiveSizeElement(const void* element, Z_ArchiveInfo*) const override { return Typed(element)->value; }
+};
+
+TEST(List, AddsUpTheSizesOfItsElementsWithoutOverflow) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  // The version and the count, then each element, behind its type number in a list of several types.
+  const struct {
+    std::vector<int> sizes;
+    bool typed;
+    int size;
+  } kCases[] = {
+      {{}, false, 5},
+      {{kMax - 5}, false, kMax},
+      {{kMax - 4}, false, kTooLarge},
+      {{(1 << 30) - 3, (1 << 30) - 3}, false, kMax},
+      {{(1 << 30) - 3, (1 << 30) - 3}, true, kTooLarge},
+      {{1 << 30, 1 << 30, 1 << 30}, false, kTooLarge},
+      {{kTooLarge, 1}, false, kTooLarge},
+      {{kTooLarge, 4}, true, kTooLarge},
+  };
+  for (const auto& [sizes, typed, size] : kCases) {
+    ClaimingNumbers list(sizes);
+    list.AddTail(nullptr);
+    list.SetMultiTyp(typed);
+    EXPECT_EQ(list.ArchiveSize(nullptr), size) << ::testing::PrintToString(sizes) << " typed " << typed;
+  }
 }
 
 }  // namespace

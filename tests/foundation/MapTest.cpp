@@ -1,5 +1,7 @@
+#include <limits>
 #include <random>
 
+#include "support/ClaimedSize.h"
 #include "support/Testing.h"
 #include "tarv/foundation/ZTarvMapZulProf.h"
 #include "tarv/foundation/ZTarvReferenceMap.h"
@@ -119,6 +121,28 @@ TEST(HashChain, IsWalkedAndCutFromItsHead) {
   EXPECT_EQ(key(head->pLast(pos)), 1);
   EXPECT_TRUE(head->RemoveAt(pos, head));
   EXPECT_EQ(head, nullptr);
+}
+
+/// A map whose values claim the stored sizes that they are given.
+struct ClaimedSizes : ArchivedMap<ClaimedSizes, int, ClaimedSize> {
+  static constexpr MapForm kForm{};
+};
+
+TEST(Map, AddsUpTheSizesOfItsEntriesWithoutOverflow) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  // The version, the count and the table size, then each key and its value.
+  const auto size_of = [](const std::vector<int>& sizes) {
+    ClaimedSizes map;
+    for (int key = 0; key < std::ssize(sizes); ++key) map.SetAt(key, {sizes[key]});
+    return map.ArchiveSize(nullptr);
+  };
+  EXPECT_EQ(size_of({}), 9);
+  EXPECT_EQ(size_of({kMax - 13}), kMax);
+  EXPECT_EQ(size_of({kMax - 12}), kTooLarge);
+  EXPECT_EQ(size_of({(1 << 30) - 9, (1 << 30) - 9}), kMax);
+  EXPECT_EQ(size_of({(1 << 30) - 9, (1 << 30) - 8}), kTooLarge);
+  EXPECT_EQ(size_of({1 << 30, 1 << 30, 1 << 30}), kTooLarge);
+  EXPECT_EQ(size_of({kTooLarge, 1}), kTooLarge);
 }
 
 }  // namespace

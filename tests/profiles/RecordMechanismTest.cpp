@@ -1,8 +1,12 @@
-// The rules that all records and their lists share, shown on manufacturers and profile dimensions.
+// The rules that all records and their lists share, shown on manufacturers, profile dimensions and profiles.
+
+#include <memory>
+#include <string>
 
 #include "support/Testing.h"
 #include "tarv/profiles/ZTarvHersteller.h"
 #include "tarv/profiles/ZTarvProfMasse.h"
+#include "tarv/profiles/ZTarvProfileAllg.h"
 
 namespace tarv::test {
 namespace {
@@ -163,6 +167,82 @@ TEST(Record, FailsOnDamageInsideABlob) {
 
   EXPECT_TRUE(measures.FromExchangeItem(Item().With("arcblob", X_Blob(Bytes().ToBlob())), nullptr));
   EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+// An archive holds 2^31 - 1 bytes at most. The print texts below are larger, or leave no room for the fields
+// before them. Their pages are never touched, since storing must refuse them before copying any of their
+// bytes, so these tests take little time and memory.
+
+/// Print texts that hold `count` bytes which were never written.
+Blob UntouchedTexts(std::size_t count) {
+  const Blob texts(new Z_Archive);
+  texts->Claim(count);
+  return texts;
+}
+
+/// The bytes that come before the print texts, the last field of a profile, alone and in a list.
+int BytesBeforeTexts(const auto& holder) { return Stored(holder).Size() - 1; }
+
+/// Stores a profile that holds `texts`, alone and in a list, into fresh archives. Each must refuse them with
+/// one message, naming `what` would not fit, and hold nothing but the fields before them.
+void ExpectTextsRefused(const Blob& texts, const std::string& what) {
+  Z_Tarv_ProfileAllg profile(Z_ID(7));
+  Z_Tarv_ProfileAllgListe list;
+  list.AddTail(profile);
+  const int profile_before = BytesBeforeTexts(profile), list_before = BytesBeforeTexts(list);
+  profile.SetDataFromArchive(texts);
+  static_cast<Z_Tarv_ProfileAllg&>(list[0]).SetDataFromArchive(texts);
+  const auto expect_refused = [&](const auto& holder, int before) {
+    Messages messages;
+    EXPECT_EQ(SizeOf(holder, nullptr), kTooLarge);
+    Z_Archive target;
+    Store(target, holder, nullptr);
+    EXPECT_THAT(messages.Take(),
+                ElementsAre("Z_Archive: storing " + what + " at byte " + std::to_string(before) +
+                            " would take the archive past 2147483647 bytes"));
+    EXPECT_TRUE(target.HasFailed());
+    EXPECT_EQ(target.Bufsize(), before);
+    EXPECT_EQ(target.ArchiveSize(), kTooLarge);
+    std::remove_cvref_t<decltype(holder)> loaded;
+    EXPECT_FALSE(Loads(loaded, Bytes(target)));
+  };
+  expect_refused(profile, profile_before);
+  expect_refused(list, list_before);
+}
+
+TEST(Record, RefusesToStoreABlobThatTheArchiveCannotHold) {
+#ifdef _WIN32
+  GTEST_SKIP() << "it reserves two blobs of 2 GiB, which the Windows test run does not provide for";
+#endif
+  // Their own size is the most that an archive holds, but the field adds a flag and a length.
+  ExpectTextsRefused(UntouchedTexts(kLargestArchive - 4), "what is stored");
+
+  // They fit into an empty archive, but behind the fields before them they need one byte too many.
+  const int before = BytesBeforeTexts(Z_Tarv_ProfileAllg(Z_ID(7)));
+  const int field = static_cast<int>(kLargestArchive) - before + 1;
+  const Blob fitting_alone = UntouchedTexts(field - 9);
+  EXPECT_EQ(SizeOf(fitting_alone, nullptr), field);
+  EXPECT_TRUE(Z_Archive().Admits(field));
+  ExpectTextsRefused(fitting_alone, std::to_string(field) + " bytes");
+}
+
+TEST(Record, RefusesToStoreABlobThatCouldNotTakeItsBytes) {
+#ifdef _WIN32
+  GTEST_SKIP() << "it reserves 4 GiB, which the Windows test run does not provide for";
+#endif
+  const std::size_t count = (std::size_t{1} << 32) + 1;
+  Blob texts;
+  {
+    Messages messages;
+    const auto bytes = std::make_unique_for_overwrite<std::byte[]>(count);
+    texts = new Z_Archive(std::span<const std::byte>(bytes.get(), count));
+    EXPECT_THAT(messages.Take(), ElementsAre("Z_Archive: storing 4294967297 bytes at byte 0 would take the "
+                                             "archive past 2147483647 bytes"));
+  }
+  EXPECT_TRUE(texts->HasFailed());
+  EXPECT_EQ(texts->Bufsize(), 0) << "the bytes are refused, not copied";
+  EXPECT_EQ(texts->ArchiveSize(), kTooLarge);
+  ExpectTextsRefused(texts, "what is stored");
 }
 
 }  // namespace
