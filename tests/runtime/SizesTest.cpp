@@ -93,6 +93,7 @@ TEST(Sizes, OfAByteCountOrATextAreTooLargeWhereTheyPassAnInt) {
       {kMax, kTooLarge},
       {k4GiB, kTooLarge},
       {std::string().max_size(), kTooLarge},
+      {std::numeric_limits<std::uint64_t>::max(), kTooLarge},
   };
   for (const auto& [length, size] : kTexts) {
     EXPECT_EQ(TextSize(length), size) << length;
@@ -137,6 +138,18 @@ TEST(Archive, AdmitsWhatFitsBehindWhatItHolds) {
     EXPECT_EQ(written.ArchiveSize(), kTooLarge);
     EXPECT_THAT(messages.Take(), ElementsAre(Refusal(refused, held)));
   }
+}
+
+TEST(Archive, RefusesAClaimSoLargeThatItsEndWouldWrapAround) {
+  Messages messages;
+  Z_Archive archive(16);
+  archive.StoreInt32(7);
+  EXPECT_FALSE(archive.HasRoomFor(SIZE_MAX - 1));
+  EXPECT_EQ(archive.Claim(SIZE_MAX - 1), nullptr);
+  EXPECT_TRUE(archive.HasFailed());
+  EXPECT_EQ(archive.ArchiveSize(), kTooLarge);
+  EXPECT_EQ(Bytes(archive), Bytes().I32(7));
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("would take the archive past 2147483647 bytes")));
 }
 
 TEST(Archive, StaysCutShortAfterARefusalAndTakesNothingMore) {

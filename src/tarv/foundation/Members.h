@@ -98,10 +98,11 @@ class TARV_API PackedBlob {
 
   /// Replaces the handle by a new archive of `size` bytes, which `write(archive)` fills. Whoever shares the
   /// former archive keeps it unchanged.
+  /// What does not fit into an archive is refused before any of it is written, and leaves the blob cut short.
   template <class Writer>
   void Pack(int size, Writer write) const {
     const Blob packed(Required(new Z_Archive(size)));
-    write(*packed);
+    if (packed->Admits(size)) write(*packed);
     settled_ = handle_ = packed;
   }
 

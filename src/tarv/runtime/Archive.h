@@ -88,7 +88,9 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   // What the byte forms are built from.
 
   /// Whether `count` more bytes can be written without growing. A failed archive has no room.
-  bool HasRoomFor(std::size_t count) const { return position_ + count <= capacity_; }
+  bool HasRoomFor(std::size_t count) const {
+    return position_ <= capacity_ && count <= capacity_ - position_;
+  }
 
   /// Moves past the next `count` bytes and answers them for the caller to fill. Null when the archive has
   /// failed, or when they would take it past `kLargestArchive` bytes, which fails it.

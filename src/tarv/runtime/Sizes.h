@@ -43,6 +43,7 @@ constexpr int AddSizes(int a, int b) { return (SizeSum(a) += b).Total(); }
 
 /// The stored size of a text of `length` bytes: the length in seven-bit groups (LEB128), then the bytes.
 constexpr int TextSize(std::uint64_t length) {
+  if (length >= kLargestArchive) return kTooLarge;
   std::uint64_t size = length + 1;
   for (std::uint64_t rest = length; rest >= 0x80; rest >>= 7) ++size;
   return SizeFrom(size);
