@@ -27,9 +27,10 @@ TEST(VersionReports, ComeOnceForAllRowsOfAListAndAgainInTheNextLoad) {
     Z_Tarv_BeschlagBedingungListe conditions;
     ASSERT_TRUE(Loads(conditions, bytes));
     EXPECT_EQ(conditions.Anzahl(), kRows);
-    EXPECT_THAT(messages.Take(), ElementsAre(MatchesRegex("Z_Tarv_BeschlagBedingung: archive version 0, "
-                                                          "expected 1 to 2 \\(ZTarvFlgBeschlagEntry, "
-                                                          "line [0-9]+\\)")));
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(AllOf(::testing::StartsWith("Z_Tarv_BeschlagBedingung: archive version 0, "
+                                                        "expected 1 to 2 (ZTarvFlgBeschlagEntry, line "),
+                                  ::testing::EndsWith(")"))));
   }
 }
 
