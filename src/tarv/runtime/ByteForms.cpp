@@ -10,9 +10,10 @@ void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info) {
     return archive.MarkFailed();
   }
   if (blob.IsNull()) return archive.StoreBool(false);
-  if (!archive.Admits(SizeOf(blob, info))) return;
+  const int size = blob->ArchiveSize(info);
+  if (!archive.Admits(AddSizes(5, size))) return;
   archive.StoreBool(true);
-  archive.StoreInt32(blob->ArchiveSize(info));
+  archive.StoreInt32(size);
   blob->StoreToArchive(archive, info);
 }
 
