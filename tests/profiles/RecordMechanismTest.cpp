@@ -183,9 +183,19 @@ Blob UntouchedTexts(std::size_t count) {
 /// The bytes that come before the print texts, the last field of a profile, alone and in a list.
 int BytesBeforeTexts(const auto& holder) { return Stored(holder).Size() - 1; }
 
+/// The refusal of `what` at a byte, for one that would take an archive past its largest size.
+auto TooLarge(const std::string& what) {
+  return [what](int at) {
+    return "Z_Archive: storing " + what + " at byte " + std::to_string(at) +
+           " would take the archive past 2147483647 bytes";
+  };
+}
+
 /// Stores a profile that holds `texts`, alone and in a list, into fresh archives. Each must refuse them with
-/// one message, naming `what` would not fit, and hold nothing but the fields before them.
-void ExpectTextsRefused(const Blob& texts, const std::string& what) {
+/// one message, `refusal(at)` for the byte at which they would stand, and hold nothing but the fields before
+/// them.
+template <class Refusal>
+void ExpectTextsRefused(const Blob& texts, Refusal refusal) {
   Z_Tarv_ProfileAllg profile(Z_ID(7));
   Z_Tarv_ProfileAllgListe list;
   list.AddTail(profile);
@@ -197,9 +207,7 @@ void ExpectTextsRefused(const Blob& texts, const std::string& what) {
     EXPECT_EQ(SizeOf(holder, nullptr), kTooLarge);
     Z_Archive target;
     Store(target, holder, nullptr);
-    EXPECT_THAT(messages.Take(),
-                ElementsAre("Z_Archive: storing " + what + " at byte " + std::to_string(before) +
-                            " would take the archive past 2147483647 bytes"));
+    EXPECT_THAT(messages.Take(), ElementsAre(refusal(before)));
     EXPECT_TRUE(target.HasFailed());
     EXPECT_EQ(target.Bufsize(), before);
     EXPECT_EQ(target.ArchiveSize(), kTooLarge);
@@ -215,7 +223,7 @@ TEST(Record, RefusesToStoreABlobThatTheArchiveCannotHold) {
   GTEST_SKIP() << "it reserves two blobs of 2 GiB, which the Windows test run does not provide for";
 #endif
   // Their own size is the most that an archive holds, but the field adds a flag and a length.
-  ExpectTextsRefused(UntouchedTexts(kLargestArchive - 4), "what is stored");
+  ExpectTextsRefused(UntouchedTexts(kLargestArchive - 4), TooLarge("an object whose size cannot be given"));
 
   // They fit into an empty archive, but behind the fields before them they need one byte too many.
   const int before = BytesBeforeTexts(Z_Tarv_ProfileAllg(Z_ID(7)));
@@ -223,7 +231,7 @@ TEST(Record, RefusesToStoreABlobThatTheArchiveCannotHold) {
   const Blob fitting_alone = UntouchedTexts(field - 9);
   EXPECT_EQ(SizeOf(fitting_alone, nullptr), field);
   EXPECT_TRUE(Z_Archive().Admits(field));
-  ExpectTextsRefused(fitting_alone, std::to_string(field) + " bytes");
+  ExpectTextsRefused(fitting_alone, TooLarge(std::to_string(field) + " bytes"));
 }
 
 TEST(Record, RefusesToStoreABlobThatCouldNotTakeItsBytes) {
@@ -242,7 +250,10 @@ TEST(Record, RefusesToStoreABlobThatCouldNotTakeItsBytes) {
   EXPECT_TRUE(texts->HasFailed());
   EXPECT_EQ(texts->Bufsize(), 0) << "the bytes are refused, not copied";
   EXPECT_EQ(texts->ArchiveSize(), kTooLarge);
-  ExpectTextsRefused(texts, "what is stored");
+  ExpectTextsRefused(texts, [](int at) {
+    return "Z_Archive: an archive that is cut short already is not stored at byte " + std::to_string(at) +
+           ", since what it holds is incomplete";
+  });
 }
 
 }  // namespace

@@ -115,8 +115,8 @@ TEST(Archive, AdmitsWhatFitsBehindWhatItHolds) {
       {4, kMax - 4, ""},
       {4, kMax - 3, "2147483644 bytes"},
       {4, kMax, "2147483647 bytes"},
-      {0, kTooLarge, "what is stored"},
-      {4, kMin, "what is stored"},
+      {0, kTooLarge, "an object whose size cannot be given"},
+      {4, kMin, "an object whose size cannot be given"},
   };
   for (const auto& [held, size, refused] : kCases) {
     Messages messages;
@@ -181,7 +181,8 @@ TEST(Archive, StaysCutShortAfterARefusalAndTakesNothingMore) {
   EXPECT_TRUE(outer.HasFailed());
   EXPECT_EQ(outer.ArchiveSize(), kTooLarge);
   EXPECT_EQ(Bytes(outer), Bytes().U8(1));
-  EXPECT_THAT(messages.Take(), ElementsAre(Refusal("what is stored", 1)));
+  EXPECT_THAT(messages.Take(), ElementsAre("Z_Archive: an archive that is cut short already is not stored at "
+                                           "byte 1, since what it holds is incomplete"));
 }
 
 TEST(Sizes, OfValueArraysAndNullablesAreTooLargeRatherThanWrapped) {

@@ -73,12 +73,25 @@ bool Z_Archive::Admits(int size) {
   return false;
 }
 
-void Z_Archive::RefuseToGrow(std::int64_t size) {
-  const std::string what = size >= 0 ? std::to_string(size) + " bytes" : std::string("what is stored");
-  tarv::Report("Z_Archive: storing " + what + " at byte " + std::to_string(position_) +
-               " would take the archive past " + std::to_string(tarv::kLargestArchive) + " bytes");
+bool Z_Archive::AdmitsArchive(const Z_Archive& inner, int before) {
+  if (!inner.cut_short_) return Admits(tarv::AddSizes(before, inner.ArchiveSize()));
+  if (!failed_) RefuseToGrow(tarv::kTooLarge, true);
+  return false;
+}
+
+void Z_Archive::RefuseToGrow(std::int64_t size, bool inner_cut_short) {
+  const std::size_t at = position_;
   cut_short_ = true;
   MarkFailed();
+  const std::string where = " at byte " + std::to_string(at);
+  if (inner_cut_short) {
+    return tarv::Report("Z_Archive: an archive that is cut short already is not stored" + where +
+                        ", since what it holds is incomplete");
+  }
+  const std::string what =
+      size >= 0 ? std::to_string(size) + " bytes" : "an object whose size cannot be given";
+  tarv::Report("Z_Archive: storing " + what + where + " would take the archive past " +
+               std::to_string(tarv::kLargestArchive) + " bytes");
 }
 
 void Z_Archive::Grow(std::size_t count) {
@@ -127,7 +140,7 @@ void Z_Archive::VersionError(const Z_LStringW& class_name, std::string_view file
 
 void Z_Archive::StoreToArchive(Z_Archive& outer, Z_ArchiveInfo*) const {
   if (&outer == this) return Z_Archive(*this).StoreToArchive(outer);
-  if (!outer.Admits(ArchiveSize())) return;
+  if (!outer.AdmitsArchive(*this)) return;
   outer.StoreInt32(Bufsize());
   std::copy_n(data_, Size(), outer.Claim(Size()));
 }

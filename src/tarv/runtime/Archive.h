@@ -103,6 +103,9 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   /// Whether `size` more bytes, a size that may be `tarv::kTooLarge`, would fit. If not, the archive fails as
   /// for a refused write. For a writer that must not begin what cannot be finished.
   bool Admits(int size);
+  /// The same for `inner` as an archive inside this one, behind `before` bytes of its field. One that is cut
+  /// short is refused as such.
+  bool AdmitsArchive(const Z_Archive& inner, int before = 0);
 
   /// Moves past the next `count` bytes and answers them in `bytes`; fails when they are not there.
   bool Take(std::int64_t count, std::span<const std::byte>& bytes) {
@@ -170,8 +173,9 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   std::byte* ClaimBeyondCapacity(std::size_t count);
   void Grow(std::size_t count);
   void FailToTake(std::int64_t count);
-  /// Fails and cuts the archive short, for a write of `size` bytes, or of `kTooLarge`, that does not fit.
-  void RefuseToGrow(std::int64_t size);
+  /// Fails and cuts the archive short, for a write of `size` bytes, or of `kTooLarge`, that does not fit, or
+  /// for an archive that is cut short itself. It marks first and reports then, should the report throw.
+  void RefuseToGrow(std::int64_t size, bool inner_cut_short = false);
 
   std::unique_ptr<std::byte[]> buffer_;
   /// The bytes of `buffer_`, or in a `ReaderOf` those of its source.
@@ -232,10 +236,12 @@ class ArchiveWriter {
     Through([&](Z_Archive& archive) { archive.StoreLongText(bytes); });
   }
 
-  /// Lets `write(archive)` write through the archive itself.
+  /// Lets `write(archive)` write through the archive itself. Should it throw, the archive keeps the position
+  /// that it left there: the writer holds none until it opens again, since the buffer may have moved.
   template <class Writer>
   TARV_FOLD void Through(Writer write) {
     Close();
+    at_ = limit_ = nullptr;
     write(archive_);
     Open();
   }

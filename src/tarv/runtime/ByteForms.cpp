@@ -10,10 +10,9 @@ void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info) {
     return archive.MarkFailed();
   }
   if (blob.IsNull()) return archive.StoreBool(false);
-  const int size = blob->ArchiveSize(info);
-  if (!archive.Admits(AddSizes(5, size))) return;
+  if (!archive.AdmitsArchive(*blob, 5)) return;
   archive.StoreBool(true);
-  archive.StoreInt32(size);
+  archive.StoreInt32(blob->ArchiveSize(info));
   blob->StoreToArchive(archive, info);
 }
 

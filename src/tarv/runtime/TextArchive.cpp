@@ -44,6 +44,8 @@ void Z_Archive::StoreLongText(std::string_view bytes) {
   std::size_t length = bytes.size();
   for (; length >= kMoreFollows; length >>= 7) StoreUByte(static_cast<unsigned char>(length | kMoreFollows));
   StoreUByte(static_cast<unsigned char>(length));
+  // An empty view may have no data to copy from.
+  if (bytes.empty()) return;
   if (std::byte* out = Claim(bytes.size())) std::memcpy(out, bytes.data(), bytes.size());
 }
 
