@@ -1,6 +1,7 @@
 #include "tarv/foundation/PagedList.h"
 
 #include <algorithm>
+#include <new>
 
 #include "tarv/foundation/ListExchange.h"
 
@@ -17,6 +18,17 @@ bool ReadNumber(const Z_ExchangeItemClass& page, const Z_LStringW& name, int& nu
 }
 
 }  // namespace
+
+bool PagedListBase::MakeRoom(int start, int rows) {
+  // Reserved at once, since appending the page's rows to a long run of placeholders would double it.
+  try {
+    SetMemoryTo(std::max(Anzahl(), start + rows));
+  } catch (const std::bad_alloc&) {
+    return false;  // as for a row that cannot be allocated
+  }
+  SetAnzahlTo(std::max(Anzahl(), start));
+  return true;
+}
 
 bool PagedListBase::AddFromExchangeItem(const Z_ExchangeItemClass* page, Z_ExchangeContainerInfo* info) {
   if (page == nullptr) return Refuse(GetSchema().NullListItemMessage());
@@ -36,7 +48,7 @@ bool PagedListBase::AddFromExchangeItem(const Z_ExchangeItemClass* page, Z_Excha
 
   SetUnsorted();
   SetGesamtAnzahl(total);
-  SetAnzahlTo(std::max(Anzahl(), start));
+  if (!MakeRoom(start, rows->GetCount())) return false;
   for (int i = 0; i < rows->GetCount(); ++i) {
     const Z_ExchangeItemClass* row_item = rows->GetItemByIdx(i)->GetExchangeItemClass();
     if (row_item == nullptr) return Refuse(BadPageRowMessage());

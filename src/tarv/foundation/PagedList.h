@@ -16,7 +16,8 @@ class TARV_API PagedListBase : public RecordListBase {
 
   /// Places one page: the rows of its "liste" from "startidx" on, with "anzahl" as the total count. Pages may
   /// come in any order and may overlap; a row that is loaded already stays. A page without "liste" empties
-  /// the list. A row that cannot be read stops the page with false. A negative start, or an end past
+  /// the list. A row that cannot be read, or memory for the page that cannot be had, stops the
+  /// page with false. A negative start, or an end past
   /// `kMostRows`, is reported and changes nothing.
   virtual bool AddFromExchangeItem(const Z_ExchangeItemClass* page, Z_ExchangeContainerInfo* info);
 
@@ -30,6 +31,11 @@ class TARV_API PagedListBase : public RecordListBase {
 
   /// The message for a row of a page that is no class item.
   virtual std::string BadPageRowMessage() const;
+
+ private:
+  /// Pads the list with placeholders up to `start`, with room for `rows` more from there; false, with no
+  /// message and nothing changed, when that memory cannot be had.
+  bool MakeRoom(int start, int rows);
 };
 
 /// Base of `Derived`, the paged list of the record class `R`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "tarv/runtime/VersionReport.h"
 
@@ -61,16 +62,22 @@ void Z_ExchangeValue::ReportMismatch() const {
 }
 
 Z_ExchangeNode::~Z_ExchangeNode() {
-  // A tree from outside may be of any depth, so descendants move up here instead of being deleted
-  // recursively.
-  for (std::size_t i = 0; i < adopted_.size(); ++i) {
-    const std::unique_ptr<Z_ExchangeItem> child = std::move(adopted_[i]);
-    if (child->GetExchangeValue() != nullptr) continue;
-    auto& grandchildren = static_cast<Z_ExchangeNode&>(*child).adopted_;
-    for (auto& grandchild : grandchildren) {
-      if (grandchild->GetExchangeValue() == nullptr) adopted_.push_back(std::move(grandchild));
-    }
-    grandchildren.clear();
+  // A tree from outside may be of any depth, so it is not deleted recursively: the nodes below are chained
+  // up through their own link, and each is deleted once its own nodes are on the chain. That needs no
+  // memory, so nothing can fail here.
+  Z_ExchangeNode* chain = nullptr;
+  ChainChildNodes(chain);
+  while (chain != nullptr) {
+    const std::unique_ptr<Z_ExchangeNode> node(std::exchange(chain, chain->next_to_delete_));
+    node->ChainChildNodes(chain);
+  }
+}
+
+void Z_ExchangeNode::ChainChildNodes(Z_ExchangeNode*& chain) noexcept {
+  for (std::unique_ptr<Z_ExchangeItem>& child : adopted_) {
+    if (child == nullptr || child->GetExchangeValue() != nullptr) continue;
+    auto* node = static_cast<Z_ExchangeNode*>(child.release());
+    node->next_to_delete_ = std::exchange(chain, node);
   }
 }
 

@@ -142,8 +142,13 @@ class TARV_API Z_ExchangeNode : public Z_ExchangeItem {
   Z_ExchangeNode(Kind kind, std::string_view name) : Z_ExchangeItem(kind, name) {}
 
  private:
+  /// Moves the children that are nodes onto `chain`, leaving their places empty.
+  void ChainChildNodes(Z_ExchangeNode*& chain) noexcept;
+
   std::vector<Z_ExchangeValue> first_values_;
   std::vector<std::unique_ptr<Z_ExchangeItem>> adopted_;
+  /// While the tree is deleted, the next node to be deleted after this one.
+  Z_ExchangeNode* next_to_delete_ = nullptr;
 };
 
 /// The rows of a list, as class items.
