@@ -2,8 +2,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# Installs those of the named Debian packages that are missing: as root, or else with sudo. Without either it names
-# them and stops.
+# Installs those of the named Debian packages that are missing, without the packages that they merely recommend: as
+# root, or else with sudo. Without either it names all of them in the command that installs them, and stops.
 need() {
   local package missing=() sudo=()
   for package in "$@"; do
@@ -11,8 +11,11 @@ need() {
   done
   ((${#missing[@]})) || return 0
   if ((EUID != 0)); then
-    command -v sudo >/dev/null ||
-      { echo "Missing Debian packages; as root, run: apt-get update && apt-get install ${missing[*]}" >&2; exit 1; }
+    if ! command -v sudo >/dev/null; then
+      echo "Missing Debian packages; as root, run:" \
+        "apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
     sudo=(sudo)
   fi
   echo "Installing ${missing[*]}"
