@@ -88,12 +88,13 @@ TEST(Counts, OfZeroReadNothingAndOfOneTheRow) {
 
 /// A blob of profile dimensions whose assembly profiles are counted by `count`, followed by one such profile
 /// and by deductions of 1.5.
-Blob DimensionsBlob(int count) {
+Bytes Dimensions(int count) {
   Bytes blob = Bytes().U8(2).List(count);
   if (count != 0) blob.Raw(Stored(Z_Tarv_Baugruppen_Profil()));
   for (int i = 0; i < 9; ++i) blob.F64(1.5);
-  return blob.Bool(false).Bool(false).Bool(false).ToBlob();
+  return blob.Bool(false).Bool(false).Bool(false);
 }
+Blob DimensionsBlob(int count) { return Dimensions(count).ToBlob(); }
 
 TEST(Counts, ANegativeOneInABlobFailsTheRecordThatCarriesIt) {
   Messages messages;
@@ -103,10 +104,11 @@ TEST(Counts, ANegativeOneInABlobFailsTheRecordThatCarriesIt) {
   EXPECT_EQ(measures.GetAbzugFlgLOR_Aus(), 0);
   EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("byte 2 of a blob: a count is negative (-1)")));
 
-  // A list drops the record.
-  measures.SetMasseArchiv(DimensionsBlob(-1));
+  // A list drops the record. No writer writes such a blob, so it is put into the bytes of a sound one.
+  measures.SetMasseArchiv(DimensionsBlob(1));
+  const Bytes stored = StoredWithoutSizing(measures).Replaced(Dimensions(1), Dimensions(-1));
   Z_Tarv_ProfMasseListe list;
-  Z_Archive archive = Bytes().List(1).Raw(StoredWithoutSizing(measures)).ToArchive();
+  Z_Archive archive = Bytes().List(1).Raw(stored).ToArchive();
   list.LoadFromArchive(archive, nullptr);
   EXPECT_TRUE(archive.HasFailed());
   EXPECT_EQ(list.Anzahl(), 0);

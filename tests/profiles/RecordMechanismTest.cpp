@@ -161,9 +161,11 @@ TEST(Record, FailsOnDamageInsideABlob) {
   EXPECT_FALSE(measures.FromExchangeItem(Item().With("arcblob", X_Blob(damaged)), nullptr));
   EXPECT_FALSE(damaged->HasFailed());
 
-  Z_Tarv_ProfMasse loaded;
-  EXPECT_FALSE(Loads(loaded, StoredWithoutSizing(measures)));
-  EXPECT_THAT(messages.Take(), SizeIs(2));
+  // It keeps the blob, which is not written, since it would not read back.
+  Z_Archive archive;
+  measures.StoreToArchive(archive, nullptr);
+  EXPECT_EQ(archive.ArchiveSize(), kTooLarge);
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("damaged"), HasSubstr("cannot be read back")));
 
   EXPECT_TRUE(measures.FromExchangeItem(Item().With("arcblob", X_Blob(Bytes().ToBlob())), nullptr));
   EXPECT_THAT(messages.Take(), IsEmpty());

@@ -161,7 +161,8 @@ TEST(UfProfilkombination, FailsOnADamagedBlob) {
   Combination record;
   EXPECT_FALSE(record.FromExchangeItem(Item().With("UFP_Arcblob", X_Blob(six_lists_short)), nullptr));
   EXPECT_FALSE(Loads(record, StoredWithoutSizing(record)));
-  EXPECT_THAT(messages.Take(), SizeIs(2));
+  EXPECT_THAT(messages.Take(),
+              ElementsAre(HasSubstr("damaged"), HasSubstr("cannot be read back"), HasSubstr("damaged")));
 }
 
 TEST(UfProfilkombination, RefusesNullSilentlyAndItsListExchangesNothing) {

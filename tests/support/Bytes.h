@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <iomanip>
@@ -44,6 +45,15 @@ class Bytes {
 
   int Size() const { return static_cast<int>(bytes_.size()); }
   Bytes First(int count) const { return Bytes(std::span(bytes_).first(count)); }
+  /// With the first run of bytes that equals `old` replaced by `now`, which is as long: for a stored form
+  /// that no writer makes. Empty when there is no such run.
+  Bytes Replaced(const Bytes& old, const Bytes& now) const {
+    Bytes replaced = *this;
+    const auto found = std::ranges::search(replaced.bytes_, old.bytes_);
+    if (found.empty() || old.Size() != now.Size()) return {};
+    std::ranges::copy(now.bytes_, found.begin());
+    return replaced;
+  }
   Z_Archive ToArchive() const { return Z_Archive(bytes_); }
   Blob ToBlob() const { return new Z_Archive(bytes_); }
 

@@ -3,6 +3,8 @@
 #include <limits>
 #include <memory>
 
+#include "tarv/runtime/ByteForms.h"
+#include "tarv/runtime/Errors.h"
 #include "tarv/runtime/ValueArray.h"
 #include "tarv/runtime/VersionReport.h"
 
@@ -70,9 +72,11 @@ class Owned {
 };
 
 /// Lets `read(archive)` read a blob from its start, without disturbing those who share it. A blob of no bytes
-/// counts as none, and is not read. False when the blob is damaged.
+/// counts as none, and is not read. False when the blob is damaged, or cut short.
 template <class Reader>
 bool ReadBlob(const Blob& blob, Reader read) {
+  if (IsCutShort(blob)) [[unlikely]]
+    return RefuseCutShortBlob();
   if (blob.IsNull() || blob->Bufsize() == 0) return true;
   Z_Archive reader = Z_Archive::ReaderOf(*blob);
   const LoadScope one_load(reader);
@@ -115,6 +119,22 @@ class TARV_API PackedBlob {
     return true;
   }
 
+  /// Whether the handle may be written, since it reads back: one that was packed or unpacked does; one that
+  /// was given is read by `read(archive)`, which must leave the record alone, once and without reports.
+  /// It stays pending either way.
+  template <class Reader>
+  bool ReadsBack(Reader read) const {
+    if (!IsPending() || handle_ == checked_) [[likely]]
+      return true;
+    const Blob held = handle_;
+    {
+      const QuietReports quiet;
+      if (!ReadBlob(held, read)) return false;
+    }
+    checked_ = held;
+    return true;
+  }
+
   int ArchiveSize(Z_ArchiveInfo* info) const { return SizeOf(handle_, info); }
   void StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const { Store(archive, handle_, info); }
   void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) { Load(archive, handle_, info); }
@@ -124,6 +144,8 @@ class TARV_API PackedBlob {
   mutable Blob handle_;
   /// The handle last packed or unpacked.
   mutable Blob settled_;
+  /// The pending handle that was last found to read back.
+  mutable Blob checked_;
 };
 
 }  // namespace tarv

@@ -57,10 +57,19 @@ void PermittedKeys::Pack() const {
 }
 
 bool PermittedKeys::Unpack() {
-  return blob_.Unpack([&](Z_Archive& archive) {
-    archive.LoadUByte();
-    map_.LoadFromArchive(archive, nullptr);
+  return blob_.Unpack([&](Z_Archive& archive) { Read(map_, archive); });
+}
+
+bool PermittedKeys::ReadsBack() const {
+  return blob_.ReadsBack([](Z_Archive& archive) {
+    Z_TarvMapZulProf scratch;
+    Read(scratch, archive);
   });
+}
+
+void PermittedKeys::Read(Z_TarvMapZulProf& map, Z_Archive& archive) {
+  archive.LoadUByte();
+  map.LoadFromArchive(archive, nullptr);
 }
 
 void PermittedKeys::RemoveAll() {

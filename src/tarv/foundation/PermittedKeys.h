@@ -33,10 +33,13 @@ class TARV_API PermittedKeys {
   void Pack() const;
   /// Without a blob the map stays as it is. False when the blob is damaged.
   bool Unpack();
+  /// Whether the blob may be written, as `PackedBlob::ReadsBack` tells.
+  bool ReadsBack() const;
   void RemoveAll();
 
  private:
   bool UnpackPending() { return !blob_.IsPending() || Unpack(); }
+  static void Read(Z_TarvMapZulProf& map, Z_Archive& archive);
 
   Z_TarvMapZulProf map_ = WithTableSize<Z_TarvMapZulProf>(20);
   PackedBlob blob_;

@@ -43,8 +43,7 @@ void Schema::LoadListVersion(Z_Archive& archive) const {
 bool Schema::Export(const IObject& object, Z_ExchangeItemClass* item) const {
   if (item == nullptr) return Refuse(NullItemMessage());
   item->AddVersionEntry(kExchangeVersion);
-  export_fields(object, *item);
-  return true;
+  return export_fields(object, *item);
 }
 
 bool Schema::Import(IObject& object, const Z_ExchangeItemClass* item) const {

@@ -50,7 +50,8 @@ struct TARV_API Schema {
   void (*store)(const IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) = nullptr;
   void (*load)(IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) = nullptr;
 
-  void (*export_fields)(const IObject& object, Z_ExchangeItemClass& item) = nullptr;
+  /// False when a value could not be given.
+  bool (*export_fields)(const IObject& object, Z_ExchangeItemClass& item) = nullptr;
   bool (*import_fields)(IObject& object, const Z_ExchangeItemClass& item) = nullptr;
 
   /// The field by which the list finds a record: a text or a number.

@@ -79,6 +79,14 @@ bool Z_Archive::AdmitsArchive(const Z_Archive& inner, int before) {
   return false;
 }
 
+void Z_Archive::RefuseUnreadableBlob() {
+  if (failed_) return;
+  const std::size_t at = position_;
+  cut_short_ = true;
+  MarkFailed();
+  tarv::Report("Z_Archive: a blob that cannot be read back is not stored at byte " + std::to_string(at));
+}
+
 void Z_Archive::RefuseToGrow(std::int64_t size, bool inner_cut_short) {
   const std::size_t at = position_;
   cut_short_ = true;

@@ -106,6 +106,9 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   /// The same for `inner` as an archive inside this one, behind `before` bytes of its field. One that is cut
   /// short is refused as such.
   bool AdmitsArchive(const Z_Archive& inner, int before = 0);
+  /// Fails the archive and cuts it short in place of a blob that cannot be read back, so that nothing is
+  /// written that no reader takes back. Reported unless the archive has failed already.
+  void RefuseUnreadableBlob();
 
   /// Moves past the next `count` bytes and answers them in `bytes`; fails when they are not there.
   bool Take(std::int64_t count, std::span<const std::byte>& bytes) {

@@ -16,6 +16,10 @@ void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info) {
   blob->StoreToArchive(archive, info);
 }
 
+bool RefuseCutShortBlob() {
+  return Refuse("Z_Archive: a blob that is cut short is not read, since what it holds is incomplete");
+}
+
 void Load(Z_Archive& archive, Blob& blob, Z_ArchiveInfo* info) {
   if (!archive.LoadBool()) return;
   const int size = archive.LoadInt32();

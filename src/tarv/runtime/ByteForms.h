@@ -61,4 +61,9 @@ inline TARV_FOLD void Store(ArchiveWriter& out, const Blob& blob, Z_ArchiveInfo*
 }
 TARV_API void Load(Z_Archive& archive, Blob& blob, Z_ArchiveInfo* info);
 
+/// Whether a blob is one that a refused write left incomplete. Such a blob is never taken for none.
+inline bool IsCutShort(const Blob& blob) { return !blob.IsNull() && blob->ArchiveSize() == kTooLarge; }
+/// Reports that a blob is not read because it is cut short, and answers false.
+TARV_API bool RefuseCutShortBlob();
+
 }  // namespace tarv

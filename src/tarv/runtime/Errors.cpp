@@ -15,6 +15,9 @@ class StandardErrorHandler final : public IErrorHandler {
 /// Null while the default is active.
 constinit std::atomic<IErrorHandler*> installed_handler = nullptr;
 
+/// The `QuietReports` that live on this thread.
+constinit thread_local int quiet_reports = 0;
+
 IErrorHandler* OrDefault(IErrorHandler* handler) {
   static StandardErrorHandler default_handler;
   return handler != nullptr ? handler : &default_handler;
@@ -33,7 +36,11 @@ const char* Z_Exception::what() const noexcept { return "Z_Exception"; }
 const char* Z_NullPtrException::what() const noexcept { return "Z_NullPtrException"; }
 
 void tarv::Report(std::string_view message) {
-  ZGetActiveErrorHandler()->ReportError(Z_LStringW::FromUtf8(message));
+  if (quiet_reports == 0) ZGetActiveErrorHandler()->ReportError(Z_LStringW::FromUtf8(message));
 }
+
+tarv::QuietReports::QuietReports() { ++quiet_reports; }
+
+tarv::QuietReports::~QuietReports() { --quiet_reports; }
 
 void tarv::ThrowNullPtr() { throw Z_NullPtrException(); }

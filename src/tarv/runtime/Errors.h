@@ -32,8 +32,18 @@ class TARV_API Z_NullPtrException : public Z_Exception {
 
 namespace tarv {
 
-/// Sends a UTF-8 message to the active error handler.
+/// Sends a UTF-8 message to the active error handler, unless a `QuietReports` lives on the calling thread.
 TARV_API void Report(std::string_view message);
+
+/// While one lives, the messages of the calling thread go nowhere: for a trial whose failure its caller
+/// reports in words of its own.
+class TARV_API QuietReports {
+ public:
+  QuietReports();
+  ~QuietReports();
+  QuietReports(const QuietReports&) = delete;
+  QuietReports& operator=(const QuietReports&) = delete;
+};
 
 /// Reports why an operation fails, and answers the false that it returns.
 inline bool Refuse(std::string_view message) {

@@ -38,15 +38,31 @@ struct BlobLayout {
     });
   }
 
+  /// A blob that is cut short is refused before anything is emptied.
   template <class R>
   bool Unpack(R& object, const PackedBlob& blob) const {
-    Blank<R> blank;
-    fields.ForEach([&](const auto& row) {
-      if (row.emptied_first) row.Empty(object, blank);
+    if (!IsCutShort(blob.Handle())) {
+      Blank<R> blank;
+      fields.ForEach([&](const auto& row) {
+        if (row.emptied_first) row.Empty(object, blank);
+      });
+    }
+    return blob.Unpack([&](Z_Archive& archive) { Read(object, archive); });
+  }
+
+  /// Whether the blob may be written: a handle that was given is read into an object of its own.
+  template <class R>
+  bool ReadsBack(const PackedBlob& blob) const {
+    return blob.ReadsBack([&](Z_Archive& archive) {
+      R scratch;
+      Read(scratch, archive);
     });
-    return blob.Unpack([&](Z_Archive& archive) {
-      fields.Load(object, {archive, nullptr, version.Load(archive)});
-    });
+  }
+
+ private:
+  template <class R>
+  void Read(R& object, Z_Archive& archive) const {
+    fields.Load(object, {archive, nullptr, version.Load(archive)});
   }
 };
 
@@ -58,6 +74,18 @@ struct Packed : Field<R, PackedBlob> {
 
   void Pack(const R& object) const { layout.Pack(object, object.*this->member); }
   bool Unpack(R& object) const { return layout.Unpack(object, object.*this->member); }
+
+  /// A blob that would not read back is not written: storing fails the archive, exporting fails the export.
+  TARV_FOLD void Store(const R& object, ArchiveWriter& out, Z_ArchiveInfo* info) const {
+    if (!ReadsBack(object)) [[unlikely]]
+      return out.Through([](Z_Archive& archive) { archive.RefuseUnreadableBlob(); });
+    Field<R, PackedBlob>::Store(object, out, info);
+  }
+  void Export(const R& object, Exporter& out) const {
+    if (!ReadsBack(object)) return out.RefuseUnreadableBlob();
+    Field<R, PackedBlob>::Export(object, out);
+  }
+  bool ReadsBack(const R& object) const { return layout.template ReadsBack<R>(object.*this->member); }
   /// For comparisons, which must not undo what the host has edited since the last packing.
   bool UnpackPending(R& object) const { return !(object.*this->member).IsPending() || Unpack(object); }
 

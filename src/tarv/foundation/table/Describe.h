@@ -84,10 +84,10 @@ struct Operations {
     kFields.Load(Typed(object), in);
   }
 
-  static void Export(const IObject& object, Z_ExchangeItemClass& item) {
+  static bool Export(const IObject& object, Z_ExchangeItemClass& item) {
     Exporter out(kExchangeNames);
     kFields.Export(Typed(object), out);
-    out.AppendTo(item);
+    return out.AppendTo(item);
   }
   static bool Import(IObject& object, const Z_ExchangeItemClass& item) {
     Importer in(item, kExchangeNames);

@@ -77,6 +77,10 @@ struct Field {
     return members::Size(object.*member, info);
   }
   TARV_FOLD void Store(const Owner& object, ArchiveWriter& out, Z_ArchiveInfo* info) const {
+    if constexpr (std::is_same_v<T, PermittedKeys>) {
+      if (!(object.*member).ReadsBack()) [[unlikely]]
+        return out.Through([](Z_Archive& archive) { archive.RefuseUnreadableBlob(); });
+    }
     members::Store(out, object.*member, info);
   }
   /// Whether the archive holds the field at this point.
@@ -88,6 +92,9 @@ struct Field {
 
   /// Both are only asked of a row with a name.
   void Export(const Owner& object, Exporter& out) const {
+    if constexpr (std::is_same_v<T, PermittedKeys>) {
+      if (!(object.*member).ReadsBack()) return out.RefuseUnreadableBlob();
+    }
     if constexpr (kExchangeable) out.Add(object.*member);
   }
   void Import(Owner& object, Importer& in) const {

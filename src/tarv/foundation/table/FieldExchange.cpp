@@ -34,18 +34,38 @@ const Z_ExchangeItem* FindChildFor(const Z_ExchangeItemClass& item, std::span<co
   return found == fields ? nth : first;
 }
 
+/// A blob that a refused write left incomplete, which was reported when that happened.
+template <class T>
+bool IsIncomplete(const T& value) {
+  if constexpr (std::is_same_v<T, Blob>) return IsCutShort(value);
+  return false;
+}
+
 }  // namespace
 
 Exporter::Exporter(std::span<const std::string_view> names) : names_(names) { values_.reserve(names.size()); }
 
+// An incomplete blob is given as it is, and its reader refuses it.
+
 template <Exchangeable T>
 void Exporter::Add(const T& value) {
+  if (IsIncomplete(value)) [[unlikely]]
+    ++failures_;
   values_.emplace_back(names_[values_.size()], std::in_place, value);
 }
 
 template <Exchangeable T>
 void Exporter::Add(const Nullable<T>& value) {
+  if (IsIncomplete(value.GetValue())) [[unlikely]]
+    ++failures_;
   values_.emplace_back(names_[values_.size()], value);
+}
+
+void Exporter::RefuseUnreadableBlob() {
+  Report("Z_ExchangeItem: a blob that cannot be read back is not exported as \"" +
+         std::string(names_[values_.size()]) + "\"");
+  ++failures_;
+  values_.emplace_back(names_[values_.size()], Nullable<Blob>());
 }
 
 Importer::Importer(const Z_ExchangeItemClass& item, std::span<const std::string_view> names)
@@ -59,8 +79,24 @@ const Z_ExchangeValue* Importer::NextValue() {
 
 template <Exchangeable T>
 bool Importer::Read(T& field) {
-  using enum Z_ExchangeValue::Outcome;
   const Z_ExchangeValue* value = NextValue();
+  if constexpr (std::is_same_v<T, Blob>) {
+    // A blob that is cut short is never taken, so the field keeps what it had.
+    Blob read;
+    if (!Read<Blob>(read, value)) return false;
+    if (IsCutShort(read)) [[unlikely]] {
+      Fail();
+      return RefuseCutShortBlob();
+    }
+    field = std::move(read);
+    return true;
+  }
+  return Read<T>(field, value);
+}
+
+template <Exchangeable T>
+bool Importer::Read(T& field, const Z_ExchangeValue* value) {
+  using enum Z_ExchangeValue::Outcome;
   const Z_ExchangeValue::Outcome outcome = value != nullptr ? value->Read(field) : kNull;
   if (outcome == kMismatch) Fail();
   return outcome == kAssigned;

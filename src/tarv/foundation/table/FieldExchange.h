@@ -30,12 +30,19 @@ class Exporter {
   void Add(const Code& code) { Add<int>(code); }
   void Add(const PackedBlob& blob) { Add(blob.Handle()); }
   void Add(const PermittedKeys& keys) { Add(keys.Packed()); }
+  /// Gives the next value as null, and makes the export answer false, for a blob that would not read back.
+  void RefuseUnreadableBlob();
 
-  void AppendTo(Z_ExchangeItemClass& item) { item.AddValues(std::move(values_)); }
+  /// Whether every value could be given whole: not when a blob is cut short, as its packing reported.
+  bool AppendTo(Z_ExchangeItemClass& item) {
+    item.AddValues(std::move(values_));
+    return failures_ == 0;
+  }
 
  private:
   std::span<const std::string_view> names_;
   std::vector<Z_ExchangeValue> values_;
+  int failures_ = 0;
 };
 
 /// Hands the values of an item to the fields of one object, which ask in the order of `names`.
@@ -46,7 +53,8 @@ class Importer {
  public:
   Importer(const Z_ExchangeItemClass& item, std::span<const std::string_view> names);
 
-  /// Whether the field was assigned: not when its value is absent or null, nor when it is of the wrong type.
+  /// Whether the field was assigned: not when its value is absent or null, nor when it is of the wrong type,
+  /// nor when it is a blob that is cut short, which is reported.
   template <Exchangeable T>
   bool Read(T& field);
   template <Exchangeable T>
@@ -73,6 +81,9 @@ class Importer {
   }
 
   const Z_ExchangeValue* NextValue();
+  /// Reads the field from `value`, which may be null.
+  template <Exchangeable T>
+  bool Read(T& field, const Z_ExchangeValue* value);
 
   const Z_ExchangeItemClass& item_;
   std::span<const std::string_view> names_;

@@ -1,0 +1,214 @@
+#include <functional>
+
+#include "support/Testing.h"
+#include "tarv/profiles/ZTarvProfMasse.h"
+#include "tarv/rebates_glazing/ZTarvUfProfilkombination.h"
+#include "tarv/reinforcement/ZTarvProfFormelRaster.h"
+#include "tarv/series/ZTarvSerBld.h"
+#include "tarv/series/ZTarvSerienAllg.h"
+
+// A record keeps a blob that it was given as it stands, until it is unpacked. Storing or exporting such a
+// blob first reads it, since the library never writes what it would not read back.
+namespace tarv::test {
+namespace {
+
+/// Grid entries: the list's version, a count, and the entries, each a measure and an order code.
+const Bytes kTwoEntries = Bytes().I32(1).I32(2).I32(600).Text("A6").I32(900).Text("A9");
+/// Each of these counts entries that are not there, or a negative number of them.
+const Bytes kUnreadableGrids[] = {Bytes().I32(1).I32(3), Bytes().I32(1).I32(-1)};
+
+/// A grid formula that counts no entries, so that it keeps the blob that it is given even when sized.
+Z_Tarv_ProfFormelRaster* KeptGrid(int id, const Blob& blob) {
+  auto* grid = new Z_Tarv_ProfFormelRaster(Z_ID(id));
+  grid->SetMinimal(id);
+  grid->SetRasterArchiv(blob);
+  return grid;
+}
+
+/// Three grid formulas, of which the middle one keeps `blob`.
+void FillGrids(Z_Tarv_ProfFormelRasterListe& list, const Blob& blob) {
+  list.AddTail(KeptGrid(1, {}));
+  list.AddTail(KeptGrid(2, blob));
+  list.AddTail(KeptGrid(3, {}));
+}
+
+std::string NotStored(int at) {
+  return "Z_Archive: a blob that cannot be read back is not stored at byte " + std::to_string(at);
+}
+std::string NotExported(const std::string& name) {
+  return "Z_ExchangeItem: a blob that cannot be read back is not exported as \"" + name + "\"";
+}
+
+TEST(KeptBlob, ThatCannotBeReadBackFailsTheStoreBeforeItsFirstByte) {
+  Z_Tarv_ProfFormelRasterListe without_blob;
+  FillGrids(without_blob, {});
+  const Bytes whole = Stored(without_blob);
+  // The middle record's blob field is its last, a single byte while the blob is null.
+  const int at = whole.Size() - Stored(*without_blob.GetElementByIdx(2)).Size() - 1;
+
+  for (const Bytes& unreadable : kUnreadableGrids) {
+    SCOPED_TRACE(testing::PrintToString(unreadable));
+    Z_Tarv_ProfFormelRasterListe list;
+    FillGrids(list, unreadable.ToBlob());
+    for (const bool sized : {true, false}) {
+      Messages messages;
+      if (sized) {
+        EXPECT_EQ(SizeOf(list, nullptr), whole.Size() + 4 + 4 + unreadable.Size());
+      }
+      Z_Archive archive;
+      Store(archive, list, nullptr);
+      EXPECT_THAT(messages.Take(), ElementsAre(NotStored(at)));
+      EXPECT_TRUE(archive.HasFailed());
+      EXPECT_EQ(archive.ArchiveSize(), kTooLarge) << "cut short";
+      EXPECT_EQ(Bytes(archive), whole.First(at));
+    }
+
+    Messages messages;
+    Z_ExchangeItemClass item(L"list");
+    EXPECT_FALSE(list.ToExchangeItem(&item, nullptr));
+    EXPECT_THAT(messages.Take(), ElementsAre(NotExported("arcblob")));
+    // The host's handle is still the record's, and still waits to be unpacked.
+    EXPECT_EQ(list.GetElementByIdx(1)->GetRasterArchiv()->Bytes().size(), unreadable.Size());
+  }
+}
+
+TEST(KeptBlob, ThatReadsBackIsWrittenAsItStandsAndUnpackedLater) {
+  Messages messages;
+  const Blob kept = kTwoEntries.ToBlob();
+  Z_Tarv_ProfFormelRasterListe list;
+  FillGrids(list, kept);
+  const Bytes stored = Stored(list);
+  EXPECT_EQ(StoredWithoutSizing(list), stored);
+  Z_ExchangeItemClass item(L"list");
+  ASSERT_TRUE(list.ToExchangeItem(&item, nullptr));
+  EXPECT_THAT(list.GetElementByIdx(1)->GetRaster()->Anzahl(), 0) << "neither unpacks it";
+
+  Z_Tarv_ProfFormelRasterListe loaded, imported;
+  ASSERT_TRUE(Loads(loaded, stored));
+  ASSERT_TRUE(imported.FromExchangeItem(&item, nullptr));
+  for (Z_Tarv_ProfFormelRasterListe* read : {&loaded, &imported}) {
+    Z_Tarv_ProfFormelRaster& grid = *read->GetElementByIdx(1);
+    EXPECT_EQ(Bytes(*grid.GetRasterArchiv()), kTwoEntries);
+    EXPECT_THAT(Column(*grid.GetRaster(), &Z_Tarv_VstRasterEintrag::GetBestellcode),
+                ElementsAre(L"A6", L"A9"));
+  }
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+/// A record of some class, keeping an unreadable blob by one of the ways in which a record takes a blob as
+/// it is given.
+struct KeptCase {
+  std::string what;
+  std::function<std::unique_ptr<ITarvDataObject>()> make;
+  /// The exchange name of the blob, for a class that exports a kept blob; empty for one that packs anew.
+  std::string exported_as;
+};
+
+/// Dimensions whose list of assembly profiles counts one that is not there.
+const Bytes kUnreadableDimensions = Bytes().U8(2).List(1);
+/// Profile lists of a U-value combination: six of its seven lists are missing.
+const Bytes kUnreadableProfiles = Bytes().U8(1).List(0);
+/// A map of permitted profiles that counts an entry that is not there.
+const Bytes kUnreadableMap = Bytes().U8(1).U8(1).I32(1).I32(20);
+
+template <class R>
+std::unique_ptr<ITarvDataObject> Kept(const std::function<void(R&)>& give) {
+  Messages messages;  // Unpacking reports the damage; storing and exporting report their own refusal.
+  auto record = std::make_unique<R>(Z_ID(4));
+  give(*record);
+  return record;
+}
+
+const KeptCase kKeptCases[] = {
+    {"set",
+     [] { return Kept<Z_Tarv_ProfMasse>([](auto& r) { r.SetMasseArchiv(kUnreadableDimensions.ToBlob()); }); },
+     ""},
+    {"assigned through the getter",
+     [] {
+       return Kept<Z_Tarv_ProfMasse>([](auto& r) { r.GetMasseArchiv() = kUnreadableDimensions.ToBlob(); });
+     },
+     ""},
+    {"given to be unpacked",
+     [] {
+       return Kept<Z_Tarv_ProfMasse>([](auto& r) { r.SetDataFromArchive(kUnreadableDimensions.ToBlob()); });
+     },
+     ""},
+    {"imported",
+     [] {
+       return Kept<Z_Tarv_ProfMasse>([](auto& r) {
+         EXPECT_FALSE(
+             r.FromExchangeItem(Item().With("arcblob", X_Blob(kUnreadableDimensions.ToBlob())), nullptr));
+       });
+     },
+     ""},
+    {"profile lists given to be unpacked",
+     [] {
+       return Kept<Z_Tarv_UfProfilkombination>(
+           [](auto& r) { r.SetDataFromArchive(kUnreadableProfiles.ToBlob()); });
+     },
+     "UFP_Arcblob"},
+    {"permitted profiles set",
+     [] { return Kept<Z_Tarv_SerBld>([](auto& r) { r.SetZulProfileArchiv(kUnreadableMap.ToBlob()); }); }, ""},
+};
+
+TEST(KeptBlob, IsCheckedWhereverARecordKeepsOne) {
+  for (const KeptCase& kept : kKeptCases) {
+    SCOPED_TRACE(kept.what);
+    const std::unique_ptr<ITarvDataObject> record = kept.make();
+    Messages messages;
+    Z_Archive archive;
+    record->StoreToArchive(archive, nullptr);
+    EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("a blob that cannot be read back is not stored")));
+    EXPECT_EQ(archive.ArchiveSize(), kTooLarge);
+
+    Z_ExchangeItemClass item(L"record");
+    EXPECT_EQ(record->ToExchangeItem(&item, nullptr), kept.exported_as.empty());
+    if (kept.exported_as.empty()) {
+      EXPECT_THAT(messages.Take(), IsEmpty()) << "exporting packs the working form anew";
+    } else {
+      EXPECT_THAT(messages.Take(), ElementsAre(NotExported(kept.exported_as)));
+    }
+  }
+}
+
+TEST(CutShortBlob, FailsTheExportAndIsNeverReadAsNone) {
+#ifdef _WIN32
+  GTEST_SKIP() << "it holds texts of 2 GiB in all, which the Windows test run does not provide for";
+#endif
+  Messages messages;
+  // Two sort texts of 1 GiB each pack past the largest archive, so the packing of their blob is refused.
+  Z_Tarv_SerienAllg huge(Z_ID(1));
+  {
+    Z_LStringW text = L"a";
+    for (int i = 0; i < 30; ++i) text += text;
+    huge.SetSortierEinstellung(0, text, 1);
+    huge.SetSortierEinstellung(1, text, 2);
+  }
+  const auto refused = ElementsAre(HasSubstr("would take the archive past 2147483647 bytes"));
+  EXPECT_EQ(SizeOf(huge, nullptr), kTooLarge);
+  EXPECT_THAT(messages.Take(), refused);
+  Z_ExchangeItemClass exported(L"serie");
+  EXPECT_FALSE(huge.ToExchangeItem(&exported, nullptr));
+  EXPECT_THAT(messages.Take(), refused);
+
+  const std::string not_read =
+      "Z_Archive: a blob that is cut short is not read, since what it holds is incomplete";
+  Z_Tarv_SerienAllg series(Z_ID(2));
+  series.SetSortierEinstellung(0, L"Name", 1);
+  EXPECT_FALSE(series.FromExchangeItem(&exported, nullptr));
+  EXPECT_THAT(messages.Take(), ElementsAre(not_read));
+  EXPECT_EQ(series.GetSortstring(0), L"Name") << "the working form stays as it was";
+
+  // Given by the host, it is refused when unpacked, and not stored.
+  const Blob cut_short = huge.GetSortierungArchiv();
+  ASSERT_EQ(cut_short->ArchiveSize(), kTooLarge);
+  series.SetDataFromArchive(cut_short, {});
+  EXPECT_THAT(messages.Take(), ElementsAre(not_read));
+  EXPECT_EQ(series.GetSortstring(0), L"Name");
+  Z_Archive archive;
+  series.StoreToArchive(archive, nullptr);
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("a blob that cannot be read back is not stored")));
+}
+
+}  // namespace
+}  // namespace tarv::test
