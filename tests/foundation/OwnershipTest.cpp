@@ -44,6 +44,21 @@ TEST(Ownership, AListReadsFromAnArchiveThatABlobOfItsRowsHolds) {
   EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
+TEST(Ownership, ARecordIsNotStoredIntoABlobOfItsOwn) {
+  Messages messages;
+  const Bytes permitting_p1 = Stored(*PermittingP1());
+  const std::unique_ptr<Z_Tarv_SerBld> frame = FrameHolding(permitting_p1);
+  Z_Tarv_SerBld copy;
+  frame->CopyDataTo(&copy);
+  Z_Archive& own = *frame->GetZulProfileArchiv();
+  frame->StoreToArchive(own, nullptr);
+  frame->StoreToArchive(own, nullptr);
+  EXPECT_TRUE(own.HasFailed());
+  EXPECT_EQ(Bytes(own), permitting_p1) << "the bytes that the copy shares stay as they were";
+  EXPECT_EQ(&*copy.GetZulProfileArchiv(), &own);
+  EXPECT_THAT(messages.Take(), ElementsAre("Z_Archive: a record cannot be stored into a blob of its own"));
+}
+
 struct Refused {};
 
 /// A host's list that takes no more rows.

@@ -19,6 +19,8 @@ struct Z_Tarv_DiffEntry::Form {
   struct ArchivedState : Field<R, Blob> {
     using Field::Field;
 
+    static constexpr bool stores_into_itself = true;
+
     int Size(const R& entry, Z_ArchiveInfo* info) const {
       const Blob& state = entry.*member;
       return state.IsNull() ? Z_Archive().ArchiveSize(info) : state->ArchiveSize(info);

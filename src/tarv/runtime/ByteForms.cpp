@@ -6,14 +6,19 @@ void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info) {
   if (!blob.IsNull() && &*blob == &archive) {
     // Its size would be written before the bytes that follow it, and they would land in it too: no reader
     // could take that back.
-    if (!archive.HasFailed()) Report("Z_Archive: a blob cannot be stored into the archive that it is");
-    return archive.MarkFailed();
+    return RefuseToStoreInto(archive, "a blob cannot be stored into the archive that it is");
   }
   if (blob.IsNull()) return archive.StoreBool(false);
   if (!archive.AdmitsArchive(*blob, 5)) return;
   archive.StoreBool(true);
   archive.StoreInt32(blob->ArchiveSize(info));
   blob->StoreToArchive(archive, info);
+}
+
+void RefuseToStoreInto(Z_Archive& archive, std::string_view why) {
+  if (archive.HasFailed()) return;
+  archive.MarkFailed();
+  Report("Z_Archive: " + std::string(why));
 }
 
 bool RefuseCutShortBlob() {

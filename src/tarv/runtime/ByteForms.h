@@ -61,6 +61,10 @@ inline TARV_FOLD void Store(ArchiveWriter& out, const Blob& blob, Z_ArchiveInfo*
 }
 TARV_API void Load(Z_Archive& archive, Blob& blob, Z_ArchiveInfo* info);
 
+/// Fails `archive`, which is part of what was to be stored into it, and reports `why` unless it had failed.
+/// Nothing is written, so those who share its bytes keep them.
+TARV_API void RefuseToStoreInto(Z_Archive& archive, std::string_view why);
+
 /// Whether a blob is one that a refused write left incomplete. Such a blob is never taken for none.
 inline bool IsCutShort(const Blob& blob) { return !blob.IsNull() && blob->ArchiveSize() == kTooLarge; }
 /// Reports that a blob is not read because it is cut short, and answers false.

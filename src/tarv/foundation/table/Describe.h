@@ -72,6 +72,8 @@ struct Operations {
     return AddSizes(1, kFields.Size(Typed(object), info));
   }
   static void Store(const IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
+    if (kFields.IsOwnBlob(Typed(object), archive)) [[unlikely]]
+      return RefuseToStoreInto(archive, "a record cannot be stored into a blob of its own");
     ArchiveWriter out(archive);
     out.StoreUByte(Form::kFacts.version);
     kFields.Store(Typed(object), out, info);

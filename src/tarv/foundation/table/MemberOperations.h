@@ -62,14 +62,19 @@ void Load(Z_Archive& archive, T& member, Z_ArchiveInfo* info) {
       member);
 }
 
-/// Hands the handle of a blob to `in.KeepIfSource`; other kinds have none.
-template <class T, class Reading>
-void KeepIfSource(const T& value, const Reading& in) {
-  if constexpr (std::is_same_v<T, Blob>) {
-    in.KeepIfSource(value);
-  } else if constexpr (std::is_same_v<T, PackedBlob>) {
-    in.KeepIfSource(value.Handle());
-  }
+/// Calls `action(handle)` for the handle of each blob inside a member; other kinds have none.
+template <class T, class Action>
+inline TARV_FOLD void ForEachBlob(const T& member, Action action) {
+  Visit(
+      [&](const auto& value) TARV_FOLD {
+        using V = std::remove_cvref_t<decltype(Stored(value))>;
+        if constexpr (std::is_same_v<V, Blob>) {
+          action(Stored(value));
+        } else if constexpr (std::is_same_v<V, PackedBlob>) {
+          action(Stored(value).Handle());
+        }
+      },
+      member);
 }
 
 /// Lists and maps are refilled in place, so the pointers that a host holds stay valid.

@@ -46,6 +46,20 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
       if (row.archived) row.Store(object, out, info);
     });
   }
+
+  /// Whether `archive` is one of the object's own blobs, into which the object cannot be stored. A row that
+  /// stores its archive so that it may be the one written to says so by `stores_into_itself`.
+  template <class R>
+  TARV_FOLD bool IsOwnBlob(const R& object, const Z_Archive& archive) const {
+    bool own = false;
+    this->ForEach([&]<class Row>(const Row& row) TARV_FOLD {
+      if constexpr (!requires { Row::stores_into_itself; }) {
+        ForEachBlobOf(row, object,
+                      [&](const Blob& blob) { own = own || (!blob.IsNull() && &*blob == &archive); });
+      }
+    });
+    return own;
+  }
   template <class R>
   TARV_FOLD void Store(const R& object, Z_Archive& archive, Z_ArchiveInfo* info) const {
     ArchiveWriter out(archive);
@@ -116,10 +130,13 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
   /// An object may be read from an archive that one of its own blobs holds: that must outlive the reading.
   template <class Row, class R>
   TARV_FOLD static void KeepSource(const Row& row, const R& object, const Reading& in) {
-    if constexpr (requires { object.*row.member; }) {
-      members::Visit([&](const auto& value) { members::KeepIfSource(members::Stored(value), in); },
-                     object.*row.member);
-    }
+    ForEachBlobOf(row, object, [&](const Blob& blob) { in.KeepIfSource(blob); });
+  }
+
+  /// Calls `action(handle)` for each blob that the row's member holds.
+  template <class Row, class R, class Action>
+  TARV_FOLD static void ForEachBlobOf(const Row& row, const R& object, Action action) {
+    if constexpr (requires { object.*row.member; }) members::ForEachBlob(object.*row.member, action);
   }
 
   template <class Row, class R>
