@@ -5,9 +5,11 @@ namespace tarv {
 void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info) {
   if (!blob.IsNull() && &*blob == &archive) {
     // Its size would be written before the bytes that follow it, and they would land in it too: no reader
-    // could take that back.
-    if (!archive.HasFailed()) Report("Z_Archive: a blob cannot be stored into the archive that it is");
-    return archive.MarkFailed();
+    // could take that back. Marked first, should the report throw.
+    const bool first = !archive.HasFailed();
+    archive.MarkFailed();
+    if (first) Report("Z_Archive: a blob cannot be stored into the archive that it is");
+    return;
   }
   if (blob.IsNull()) return archive.StoreBool(false);
   if (!archive.AdmitsArchive(*blob, 5)) return;
