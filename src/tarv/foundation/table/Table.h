@@ -60,7 +60,7 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
       if (row.IsIn(in)) {
         KeepSource(row, object, in);
         row.Load(object, in);
-        if (!in.archive.HasFailed() && !row.Unpack(object)) in.archive.MarkFailed();
+        if (!in.archive.HasFailed()) UnpackOrFail(row, object, in.archive);
       } else if (row.empty_if_older) {
         EmptyOne(row, object);
       }
@@ -120,6 +120,20 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
       members::Visit([&](const auto& value) { members::KeepIfSource(members::Stored(value), in); },
                      object.*row.member);
     }
+  }
+
+  /// A blob that is damaged inside fails the archive that it was read from, since the object was not read
+  /// whole. That holds when the report of the damage throws, too.
+  template <class Row, class R>
+  TARV_FOLD static void UnpackOrFail(const Row& row, R& object, Z_Archive& archive) {
+    bool unpacked = false;
+    try {
+      unpacked = row.Unpack(object);
+    } catch (...) {
+      archive.MarkFailed();
+      throw;
+    }
+    if (!unpacked) archive.MarkFailed();
   }
 
   template <class Row, class R>
