@@ -1,39 +1,16 @@
 #include <algorithm>
 #include <limits>
 
-#include "support/Testing.h"
-#include "tarv/finishes_prices/ZTarvMaterialPreise.h"
+#include "support/Pages.h"
 
 namespace tarv::test {
 namespace {
 
 using PriceList = Z_Tarv_MaterialPreiseListe;
 
-/// Row n of the host's table has the identifier n + 100, and a price scale.
-Z_ExchangeItem* TableRow(int position) {
-  Z_Tarv_MaterialPreise price(Z_ID(position + 100));
-  price.GetStaffelPreise().AddStaffelPreis(true, position, Z_Currency());
-  return Exported(price).Release();
-}
-
 Z_ExchangeItem* NoClassItem() { return new Z_ExchangeValue("stray", X_Int32(1)); }
 /// It lacks the version entry.
 Z_ExchangeItem* UnreadableRow() { return new Z_ExchangeItemClass(L"matpreis"); }
-
-Item PageOf(const X_Int32& start, const X_Int32& total, const std::vector<Z_ExchangeItem*>& rows) {
-  auto* sequence = new Z_ExchangeItemSequence(L"liste");
-  for (Z_ExchangeItem* row : rows) sequence->AddItem(row);
-  Item page;
-  page.With("startidx", start).With("endidx", X_Int32(-1)).With("anzahl", total).With(sequence);
-  return page;
-}
-
-/// The `count` rows from `start` on, of a table with `total` rows.
-Item Page(int start, int count, const X_Int32& total) {
-  std::vector<Z_ExchangeItem*> rows;
-  for (int i = 0; i < count; ++i) rows.push_back(TableRow(start + i));
-  return PageOf(start, total, rows);
-}
 
 /// A character for each position: '.' for a placeholder, 'x' for the table's row, '?' for any other.
 std::string Picture(const PriceList& list) {

@@ -24,6 +24,13 @@ TEST(Archive, HasFixedByteForms) {
   EXPECT_EQ(Z_Archive(100).Bufsize(), 0);
 }
 
+TEST(Archive, StoresAnEmptyTextWithoutRoomAsItsLengthAlone) {
+  // The view has no bytes to copy from, and the archive none to copy to.
+  Z_Archive archive;
+  archive.StoreText(std::string_view{});
+  EXPECT_EQ(Bytes(archive), Bytes().U8(0));
+}
+
 TEST(Archive, ReportsDamageOnceAndKeepsTheValue) {
   const auto expect_damage = [](auto value, const Bytes& bytes, const char* what, int byte) {
     Messages messages;

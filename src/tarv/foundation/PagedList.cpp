@@ -46,9 +46,9 @@ bool PagedListBase::AddFromExchangeItem(const Z_ExchangeItemClass* page, Z_Excha
     return Refuse(ClassName().ToUtf8() + ": startidx " + std::to_string(start) + " is invalid!");
   }
 
+  if (!MakeRoom(start, rows->GetCount())) return false;
   SetUnsorted();
   SetGesamtAnzahl(total);
-  if (!MakeRoom(start, rows->GetCount())) return false;
   for (int i = 0; i < rows->GetCount(); ++i) {
     const Z_ExchangeItemClass* row_item = rows->GetItemByIdx(i)->GetExchangeItemClass();
     if (row_item == nullptr) return Refuse(BadPageRowMessage());

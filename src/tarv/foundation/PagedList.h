@@ -16,9 +16,9 @@ class TARV_API PagedListBase : public RecordListBase {
 
   /// Places one page: the rows of its "liste" from "startidx" on, with "anzahl" as the total count. Pages may
   /// come in any order and may overlap; a row that is loaded already stays. A page without "liste" empties
-  /// the list. A row that cannot be read, or memory for the page that cannot be had, stops the
-  /// page with false. A negative start, or an end past
-  /// `kMostRows`, is reported and changes nothing.
+  /// the list. A row that cannot be read stops the page with false. Memory for the page that cannot be had
+  /// answers false too, with no message, and changes nothing. A negative start, or an end past `kMostRows`,
+  /// is reported and changes nothing.
   virtual bool AddFromExchangeItem(const Z_ExchangeItemClass* page, Z_ExchangeContainerInfo* info);
 
   /// Whether the row at `index` is still to be fetched, and in `start` where the page for it should begin.

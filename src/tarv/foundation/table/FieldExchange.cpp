@@ -62,10 +62,10 @@ void Exporter::Add(const Nullable<T>& value) {
 }
 
 void Exporter::RefuseUnreadableBlob() {
-  Report("Z_ExchangeItem: a blob that cannot be read back is not exported as \"" +
-         std::string(names_[values_.size()]) + "\"");
+  const std::string_view name = names_[values_.size()];
   ++failures_;
-  values_.emplace_back(names_[values_.size()], Nullable<Blob>());
+  values_.emplace_back(name, Nullable<Blob>());
+  Report("Z_ExchangeItem: a blob that cannot be read back is not exported as \"" + std::string(name) + "\"");
 }
 
 Importer::Importer(const Z_ExchangeItemClass& item, std::span<const std::string_view> names)

@@ -74,7 +74,7 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
       if (row.IsIn(in)) {
         KeepSource(row, object, in);
         row.Load(object, in);
-        if (!in.archive.HasFailed() && !row.Unpack(object)) in.archive.MarkFailed();
+        if (!in.archive.HasFailed()) UnpackOrFail(row, object, in.archive);
       } else if (row.empty_if_older) {
         EmptyOne(row, object);
       }
@@ -137,6 +137,20 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
   template <class Row, class R, class Action>
   TARV_FOLD static void ForEachBlobOf(const Row& row, const R& object, Action action) {
     if constexpr (requires { object.*row.member; }) members::ForEachBlob(object.*row.member, action);
+  }
+
+  /// A blob that is damaged inside fails the archive that it was read from, since the object was not read
+  /// whole. That holds when the report of the damage throws, too.
+  template <class Row, class R>
+  TARV_FOLD static void UnpackOrFail(const Row& row, R& object, Z_Archive& archive) {
+    bool unpacked = false;
+    try {
+      unpacked = row.Unpack(object);
+    } catch (...) {
+      archive.MarkFailed();
+      throw;
+    }
+    if (!unpacked) archive.MarkFailed();
   }
 
   template <class Row, class R>

@@ -1,0 +1,253 @@
+// Every allocation that an operation makes is made to fail in turn, one run for each, until a run has none
+// left to fail. Whichever fails, the archive stays sound, the objects can still be stored, read again and
+// deleted, nothing leaks, and the run in which nothing fails gives what it always gives.
+
+#include <cstring>
+#include <new>
+
+#include "allocation/FailingAllocator.h"
+#include "allocation/Subjects.h"
+
+namespace tarv::test {
+namespace {
+
+enum class Operation { kStore, kLoadIntoNew, kLoadOverData, kExport, kImport };
+
+/// The capacity of an archive that is made for the stored size exactly.
+constexpr int kExactly = -1;
+
+/// What one run of an operation left: the bytes that it wrote, or the stored form of what it filled. After a
+/// failure the operation is run again without one, on the same objects, and this is what that gives.
+struct Outcome {
+  bool failed = false;
+  Bytes result;
+};
+
+// Both print sizes instead of the bytes, which may be many.
+
+/// Whether `bytes` are the first of `whole`.
+::testing::AssertionResult BeginsLike(const Bytes& bytes, const Bytes& whole) {
+  if (bytes.Size() <= whole.Size() && bytes == whole.First(bytes.Size()))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "the " << bytes.Size() << " bytes do not begin the " << whole.Size();
+}
+
+::testing::AssertionResult Same(const Bytes& bytes, const Bytes& expected) {
+  if (bytes == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "the " << bytes.Size() << " bytes differ from the " << expected.Size() << " expected";
+}
+
+/// Whether the position of an archive lies within its bytes, which is what makes them safe to look at.
+bool HoldsItsPosition(const Z_Archive& archive) {
+  EXPECT_GE(archive.CurrentIdx(), 0);
+  EXPECT_LE(archive.CurrentIdx(), archive.CurrentSize());
+  return archive.CurrentIdx() >= 0 && archive.CurrentIdx() <= archive.CurrentSize();
+}
+
+/// What an exception has left of an archive: its position lies within its bytes, and further writes and reads
+/// are safe, or refused when it has failed.
+void ExpectSound(Z_Archive& archive) {
+  if (!HoldsItsPosition(archive)) return;
+  const int at = archive.CurrentIdx();
+  const Blob blob = Bytes().I32(1).ToBlob();
+  archive.StoreInt32(7);
+  archive.StoreText("abc");
+  archive.StoreText(std::string(300, 'x'));
+  if (std::byte* claimed = archive.Claim(8)) std::memset(claimed, 0, 8);
+  Store(archive, blob, nullptr);
+  const int written = 4 + TextSize(3) + TextSize(300) + 8 + SizeOf(blob, nullptr);
+  EXPECT_EQ(archive.CurrentIdx(), archive.HasFailed() ? at : at + written);
+  EXPECT_LE(archive.CurrentIdx(), archive.CurrentSize());
+  archive.Reset();
+  archive.LoadInt32();
+  EXPECT_LE(archive.CurrentIdx(), archive.CurrentSize());
+}
+
+Outcome Storing(const Kind& kind, int capacity, const AllocationFaults& faults) {
+  const auto object = kind.make(1);
+  const Bytes whole = object->Stored();
+  Z_Archive archive(capacity == kExactly ? whole.Size() : capacity);
+  Outcome run;
+  {
+    const ArmedAllocator armed(faults);
+    try {
+      object->Size();
+      object->Store(archive);
+    } catch (const std::bad_alloc&) {
+    }
+    run.failed = armed.HasFailed();
+  }
+  if (!run.failed) {
+    run.result = Bytes(archive);
+  } else if (HoldsItsPosition(archive)) {
+    EXPECT_TRUE(BeginsLike(Bytes(archive), whole));
+    ExpectSound(archive);
+    run.result = object->Stored();
+  }
+  return run;
+}
+
+Outcome Loading(const Kind& kind, int variant, const AllocationFaults& faults) {
+  const Bytes source = kind.make(1)->Stored();
+  const auto object = kind.make(variant);
+  Z_Archive archive = source.ToArchive();
+  Outcome run;
+  {
+    const ArmedAllocator armed(faults);
+    try {
+      object->Load(archive);
+    } catch (const std::bad_alloc&) {
+    }
+    run.failed = armed.HasFailed();
+  }
+  if (run.failed) {
+    ExpectSound(archive);
+    object->Stored();
+    Z_Archive again = source.ToArchive();
+    object->Load(again);
+  } else {
+    EXPECT_FALSE(archive.HasFailed());
+    EXPECT_EQ(archive.CurrentIdx(), source.Size());
+  }
+  run.result = object->Stored();
+  return run;
+}
+
+Outcome Exporting(const Kind& kind, const AllocationFaults& faults) {
+  const auto object = kind.make(1);
+  const Bytes before = object->Stored();
+  Item item;
+  bool answer = false;
+  Outcome run;
+  {
+    const ArmedAllocator armed(faults);
+    try {
+      answer = object->Export(item);
+    } catch (const std::bad_alloc&) {
+    }
+    run.failed = armed.HasFailed();
+  }
+  EXPECT_TRUE(Same(object->Stored(), before)) << "exporting changes nothing";
+  if (run.failed) {
+    item = Item();
+    answer = object->Export(item);
+  }
+  EXPECT_TRUE(answer);
+  const auto imported = kind.make(0);
+  EXPECT_TRUE(imported->Import(item));
+  run.result = imported->Stored();
+  return run;
+}
+
+Outcome Importing(const Kind& kind, const AllocationFaults& faults) {
+  Item item;
+  EXPECT_TRUE(kind.make(1)->Export(item));
+  const auto object = kind.make(0);
+  bool answer = false;
+  Outcome run;
+  {
+    const ArmedAllocator armed(faults);
+    try {
+      answer = object->Import(item);
+    } catch (const std::bad_alloc&) {
+    }
+    run.failed = armed.HasFailed();
+  }
+  if (run.failed) {
+    object->Stored();
+    answer = object->Import(item);
+  }
+  EXPECT_TRUE(answer);
+  run.result = object->Stored();
+  return run;
+}
+
+struct Case {
+  Kind kind;
+  std::string what;
+  Operation operation;
+  int capacity = 0;
+};
+
+Outcome RunOnce(const Case& test, const AllocationFaults& faults) {
+  Messages messages;
+  Outcome run;
+  switch (test.operation) {
+    case Operation::kStore:
+      run = Storing(test.kind, test.capacity, faults);
+      break;
+    case Operation::kLoadIntoNew:
+      run = Loading(test.kind, 0, faults);
+      break;
+    case Operation::kLoadOverData:
+      run = Loading(test.kind, 2, faults);
+      break;
+    case Operation::kExport:
+      run = Exporting(test.kind, faults);
+      break;
+    case Operation::kImport:
+      run = Importing(test.kind, faults);
+      break;
+  }
+  if (!run.failed) {
+    EXPECT_THAT(messages.Take(), IsEmpty());
+  }
+  return run;
+}
+
+std::vector<Case> AllCases() {
+  std::vector<Case> cases;
+  for (const Kind& kind : {MakerWithLongName(200'000), AssemblyProfile(100), MeasuresWithAssembly(),
+                           PermittedProfiles(), FrameWithPermittedProfiles(), PagedPrices()}) {
+    for (const int capacity : {0, 16}) {
+      cases.push_back(
+          {kind, "stored into room for " + std::to_string(capacity), Operation::kStore, capacity});
+    }
+    cases.push_back({kind, "stored into room for its size", Operation::kStore, kExactly});
+    cases.push_back({kind, "loaded into a new one", Operation::kLoadIntoNew});
+    cases.push_back({kind, "loaded over other data", Operation::kLoadOverData});
+    if (!kind.exchanged) continue;
+    cases.push_back({kind, "exported", Operation::kExport});
+    cases.push_back({kind, "imported", Operation::kImport});
+  }
+  return cases;
+}
+
+TEST(FailedAllocation, LeavesEverythingSoundWhicheverAllocationFails) {
+  for (const Case& test : AllCases()) {
+    SCOPED_TRACE(test.kind.name + ", " + test.what);
+    const Outcome unfailed = RunOnce(test, {});
+    ASSERT_FALSE(unfailed.failed);
+    for (std::int64_t nth = 1;; ++nth) {
+      SCOPED_TRACE("allocation " + std::to_string(nth));
+      const Outcome run = RunOnce(test, {.fail_nth = nth});
+      EXPECT_TRUE(Same(run.result, unfailed.result));
+      if (::testing::Test::HasFailure()) return;
+      if (!run.failed) break;
+    }
+  }
+}
+
+TEST(FailedAllocation, OfALargeGrowthLeavesTheArchiveSound) {
+  // The growth that fails must leave the position where it was, not where the write would have ended.
+  const struct {
+    Kind kind;
+    int capacity;
+    std::size_t fail_from_bytes;
+  } kCases[] = {
+      {MakerWithLongName(200'000), 0, 100'000},
+      {AssemblyProfile(300), 16, 16 * 1024},
+  };
+  for (const auto& [kind, capacity, fail_from_bytes] : kCases) {
+    SCOPED_TRACE(kind.name);
+    ASSERT_GT(kind.make(1)->Size(), static_cast<int>(fail_from_bytes));
+    const Outcome run = Storing(kind, capacity, {.fail_from_bytes = fail_from_bytes});
+    EXPECT_TRUE(run.failed);
+    EXPECT_TRUE(Same(run.result, kind.make(1)->Stored()));
+  }
+}
+
+}  // namespace
+}  // namespace tarv::test

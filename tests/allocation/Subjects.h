@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/Testing.h"
+
+// Objects of the library's classes with enough data that reading and writing them allocates often: long
+// texts, sub-lists, blobs, maps and lists with placeholders.
+namespace tarv::test {
+
+/// One object, behind the operations that the tests run on every kind.
+class Subject {
+ public:
+  virtual ~Subject() = default;
+
+  virtual int Size() const = 0;
+  virtual void Store(Z_Archive& archive) const = 0;
+  virtual void Load(Z_Archive& archive) = 0;
+  /// Both answer false for a class without an exchange form.
+  virtual bool Export(Z_ExchangeItemClass* item) const = 0;
+  virtual bool Import(const Z_ExchangeItemClass* item) = 0;
+  /// Sized and stored into a new archive, as a host does; the size must be what was written.
+  virtual Bytes Stored() const = 0;
+};
+
+/// A class, and what to fill its objects with.
+struct Kind {
+  std::string name;
+  /// Variant 0 is a new object, 1 the one under test, 2 one with other data to be read over.
+  std::function<std::unique_ptr<Subject>(int variant)> make;
+  bool exchanged = false;
+};
+
+/// A maker whose short name has `length` characters.
+Kind MakerWithLongName(int length);
+/// An assembly profile with `rows` corner joints. It has no exchange form.
+Kind AssemblyProfile(int rows);
+/// Profile measures whose blob holds assembly profiles with corner joints.
+Kind MeasuresWithAssembly();
+/// The map of permitted profiles, by itself. It has no exchange form.
+Kind PermittedProfiles();
+/// A frame whose permitted profiles and coupling systems travel in blobs.
+Kind FrameWithPermittedProfiles();
+/// A price list with placeholders, whose rows hold price scales.
+Kind PagedPrices();
+
+}  // namespace tarv::test
