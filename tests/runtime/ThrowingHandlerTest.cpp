@@ -60,6 +60,12 @@ TEST(ThrowingHandler, LeavesARefusedWriteFailedAndCutShort) {
          profile.SetDataFromArchive(new Z_Archive(CutShort()));
          profile.StoreToArchive(*archive, nullptr);
        }},
+      {"a record that keeps a blob that would not read back",
+       [](const Blob& archive) {
+         Z_Tarv_ProfMasse measures(Z_ID(7));
+         measures.SetMasseArchiv(Bytes().U8(2).List(1).ToBlob());
+         measures.StoreToArchive(*archive, nullptr);
+       }},
       {"a blob into itself", [](const Blob& archive) { Store(*archive, archive, nullptr); }, false},
   };
   for (const auto& [what, write, cuts_short] : kCases) {
@@ -84,14 +90,13 @@ void Fill(Z_Tarv_ProfMasse& measures) {
   AddRow(*profile.GetEckVerbListe()).SetWaagFormel(L"B - 2×F");
 }
 
-/// Stored measures whose own bytes are whole, but whose blob lacks its last byte.
+/// Stored measures whose own bytes are whole, but whose blob lacks its last byte. No writer writes that.
 Bytes WithTruncatedBlob() {
   Z_Tarv_ProfMasse measures(Z_ID(7));
   Fill(measures);
-  measures.SetBlobWerte();
+  const Bytes whole = Stored(measures);
   const Bytes blob(*measures.GetMasseArchiv());
-  measures.SetMasseArchiv(blob.First(blob.Size() - 1).ToBlob());
-  return StoredWithoutSizing(measures);
+  return whole.Replaced(Bytes().BlobField(blob), Bytes().BlobField(blob.First(blob.Size() - 1)));
 }
 
 /// The same bytes behind another version.

@@ -45,13 +45,15 @@ class Bytes {
 
   int Size() const { return static_cast<int>(bytes_.size()); }
   Bytes First(int count) const { return Bytes(std::span(bytes_).first(count)); }
-  /// With the first run of bytes that equals `old` replaced by `now`, which is as long: for a stored form
-  /// that no writer makes. Empty when there is no such run.
+  /// With the first run of bytes that equals `old` replaced by `now`: for a stored form that no writer makes.
+  /// Empty when there is no such run.
   Bytes Replaced(const Bytes& old, const Bytes& now) const {
     Bytes replaced = *this;
-    const auto found = std::ranges::search(replaced.bytes_, old.bytes_);
-    if (found.empty() || old.Size() != now.Size()) return {};
-    std::ranges::copy(now.bytes_, found.begin());
+    auto& bytes = replaced.bytes_;
+    const auto found = std::ranges::search(bytes, old.bytes_);
+    if (found.empty()) return {};
+    const auto at = bytes.erase(found.begin(), found.end());
+    bytes.insert(at, now.bytes_.begin(), now.bytes_.end());
     return replaced;
   }
   Z_Archive ToArchive() const { return Z_Archive(bytes_); }
