@@ -62,22 +62,28 @@ void Z_ExchangeValue::ReportMismatch() const {
 }
 
 Z_ExchangeNode::~Z_ExchangeNode() {
-  // A tree from outside may be of any depth, so it is not deleted recursively: the nodes below are chained
-  // up through their own link, and each is deleted once its own nodes are on the chain. That needs no
-  // memory, so nothing can fail here.
+  // A tree from outside may be of any depth, so it is not deleted recursively: a child that adopted no
+  // children of its own is deleted at once, and any other is chained up through its own link, to be
+  // deleted in the same way once its children are on their way. That needs no memory, so nothing can fail
+  // here, and a child is touched only once where it has no children, as every row of a list.
   Z_ExchangeNode* chain = nullptr;
-  ChainChildNodes(chain);
+  LetChildrenGo(chain);
   while (chain != nullptr) {
     const std::unique_ptr<Z_ExchangeNode> node(std::exchange(chain, chain->next_to_delete_));
-    node->ChainChildNodes(chain);
+    node->LetChildrenGo(chain);
   }
 }
 
-void Z_ExchangeNode::ChainChildNodes(Z_ExchangeNode*& chain) noexcept {
+void Z_ExchangeNode::LetChildrenGo(Z_ExchangeNode*& chain) noexcept {
   for (std::unique_ptr<Z_ExchangeItem>& child : adopted_) {
     if (child == nullptr || child->GetExchangeValue() != nullptr) continue;
-    auto* node = static_cast<Z_ExchangeNode*>(child.release());
-    node->next_to_delete_ = std::exchange(chain, node);
+    auto* node = static_cast<Z_ExchangeNode*>(child.get());
+    if (node->adopted_.empty()) {
+      child.reset();
+    } else {
+      static_cast<void>(child.release());
+      node->next_to_delete_ = std::exchange(chain, node);
+    }
   }
 }
 

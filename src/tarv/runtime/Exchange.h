@@ -142,8 +142,9 @@ class TARV_API Z_ExchangeNode : public Z_ExchangeItem {
   Z_ExchangeNode(Kind kind, std::string_view name) : Z_ExchangeItem(kind, name) {}
 
  private:
-  /// Moves the children that are nodes onto `chain`, leaving their places empty.
-  void ChainChildNodes(Z_ExchangeNode*& chain) noexcept;
+  /// Deletes the children that are nodes without children of their own, and moves the other nodes onto
+  /// `chain`. Their places are left empty.
+  void LetChildrenGo(Z_ExchangeNode*& chain) noexcept;
 
   std::vector<Z_ExchangeValue> first_values_;
   std::vector<std::unique_ptr<Z_ExchangeItem>> adopted_;
