@@ -50,9 +50,9 @@ class Bytes {
   Bytes Replaced(const Bytes& old, const Bytes& now) const {
     Bytes replaced = *this;
     auto& bytes = replaced.bytes_;
-    const auto found = std::ranges::search(bytes, old.bytes_);
-    if (found.empty()) return {};
-    const auto at = bytes.erase(found.begin(), found.end());
+    const auto found = std::search(bytes.begin(), bytes.end(), old.bytes_.begin(), old.bytes_.end());
+    if (found == bytes.end()) return {};
+    const auto at = bytes.erase(found, found + old.Size());
     bytes.insert(at, now.bytes_.begin(), now.bytes_.end());
     return replaced;
   }
