@@ -82,15 +82,13 @@ bool Z_Archive::AdmitsArchive(const Z_Archive& inner, int before) {
 void Z_Archive::RefuseUnreadableBlob() {
   if (failed_) return;
   const std::size_t at = position_;
-  cut_short_ = true;
-  MarkFailed();
+  CutShort();
   tarv::Report("Z_Archive: a blob that cannot be read back is not stored at byte " + std::to_string(at));
 }
 
 void Z_Archive::RefuseToGrow(std::int64_t size, bool inner_cut_short) {
   const std::size_t at = position_;
-  cut_short_ = true;
-  MarkFailed();
+  CutShort();
   const std::string where = " at byte " + std::to_string(at);
   if (inner_cut_short) {
     return tarv::Report("Z_Archive: an archive that is cut short already is not stored" + where +
@@ -100,6 +98,11 @@ void Z_Archive::RefuseToGrow(std::int64_t size, bool inner_cut_short) {
       size >= 0 ? std::to_string(size) + " bytes" : "an object whose size cannot be given";
   tarv::Report("Z_Archive: storing " + what + where + " would take the archive past " +
                std::to_string(tarv::kLargestArchive) + " bytes");
+}
+
+void Z_Archive::CutShort() {
+  cut_short_ = true;
+  MarkFailed();
 }
 
 void Z_Archive::Grow(std::size_t count) {

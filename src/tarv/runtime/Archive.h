@@ -179,6 +179,8 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   /// Fails and cuts the archive short, for a write of `size` bytes, or of `kTooLarge`, that does not fit, or
   /// for an archive that is cut short itself. It marks first and reports then, should the report throw.
   void RefuseToGrow(std::int64_t size, bool inner_cut_short = false);
+  /// Fails the archive for good, since what it holds is incomplete. Callers report only after this.
+  void CutShort();
 
   std::unique_ptr<std::byte[]> buffer_;
   /// The bytes of `buffer_`, or in a `ReaderOf` those of its source.
