@@ -65,20 +65,27 @@ void ExpectSound(Z_Archive& archive) {
   EXPECT_LE(archive.CurrentIdx(), archive.CurrentSize());
 }
 
+/// Runs `action` with the allocator armed, and answers whether an allocation failed. The `std::bad_alloc` of
+/// a failed one ends the action here.
+template <class Action>
+bool FailsUnder(const AllocationFaults& faults, Action action) {
+  const ArmedAllocator armed(faults);
+  try {
+    action();
+  } catch (const std::bad_alloc&) {
+  }
+  return armed.HasFailed();
+}
+
 Outcome Storing(const Kind& kind, int capacity, const AllocationFaults& faults) {
   const auto object = kind.make(1);
   const Bytes whole = object->Stored();
   Z_Archive archive(capacity == kExactly ? whole.Size() : capacity);
   Outcome run;
-  {
-    const ArmedAllocator armed(faults);
-    try {
-      object->Size();
-      object->Store(archive);
-    } catch (const std::bad_alloc&) {
-    }
-    run.failed = armed.HasFailed();
-  }
+  run.failed = FailsUnder(faults, [&] {
+    object->Size();
+    object->Store(archive);
+  });
   if (!run.failed) {
     run.result = Bytes(archive);
   } else if (HoldsItsPosition(archive)) {
@@ -94,14 +101,7 @@ Outcome Loading(const Kind& kind, int variant, const AllocationFaults& faults) {
   const auto object = kind.make(variant);
   Z_Archive archive = source.ToArchive();
   Outcome run;
-  {
-    const ArmedAllocator armed(faults);
-    try {
-      object->Load(archive);
-    } catch (const std::bad_alloc&) {
-    }
-    run.failed = armed.HasFailed();
-  }
+  run.failed = FailsUnder(faults, [&] { object->Load(archive); });
   if (run.failed) {
     ExpectSound(archive);
     object->Stored();
@@ -121,14 +121,7 @@ Outcome Exporting(const Kind& kind, const AllocationFaults& faults) {
   Item item;
   bool answer = false;
   Outcome run;
-  {
-    const ArmedAllocator armed(faults);
-    try {
-      answer = object->Export(item);
-    } catch (const std::bad_alloc&) {
-    }
-    run.failed = armed.HasFailed();
-  }
+  run.failed = FailsUnder(faults, [&] { answer = object->Export(item); });
   EXPECT_TRUE(Same(object->Stored(), before)) << "exporting changes nothing";
   if (run.failed) {
     item = Item();
@@ -147,14 +140,7 @@ Outcome Importing(const Kind& kind, const AllocationFaults& faults) {
   const auto object = kind.make(0);
   bool answer = false;
   Outcome run;
-  {
-    const ArmedAllocator armed(faults);
-    try {
-      answer = object->Import(item);
-    } catch (const std::bad_alloc&) {
-    }
-    run.failed = armed.HasFailed();
-  }
+  run.failed = FailsUnder(faults, [&] { answer = object->Import(item); });
   if (run.failed) {
     object->Stored();
     answer = object->Import(item);

@@ -241,6 +241,11 @@ class ArchiveWriter {
     Through([&](Z_Archive& archive) { archive.StoreLongText(bytes); });
   }
 
+  /// `Z_Archive::RefuseUnreadableBlob`, in place of a blob field.
+  void RefuseUnreadableBlob() {
+    Through([](Z_Archive& archive) { archive.RefuseUnreadableBlob(); });
+  }
+
   /// Lets `write(archive)` write through the archive itself. Should it throw, the archive keeps the position
   /// that it left there: the writer holds none until it opens again, since the buffer may have moved.
   template <class Writer>

@@ -78,7 +78,7 @@ struct Packed : Field<R, PackedBlob> {
   /// A blob that would not read back is not written: storing fails the archive, exporting fails the export.
   TARV_FOLD void Store(const R& object, ArchiveWriter& out, Z_ArchiveInfo* info) const {
     if (!ReadsBack(object)) [[unlikely]]
-      return out.Through([](Z_Archive& archive) { archive.RefuseUnreadableBlob(); });
+      return out.RefuseUnreadableBlob();
     Field<R, PackedBlob>::Store(object, out, info);
   }
   void Export(const R& object, Exporter& out) const {

@@ -79,7 +79,7 @@ struct Field {
   TARV_FOLD void Store(const Owner& object, ArchiveWriter& out, Z_ArchiveInfo* info) const {
     if constexpr (std::is_same_v<T, PermittedKeys>) {
       if (!(object.*member).ReadsBack()) [[unlikely]]
-        return out.Through([](Z_Archive& archive) { archive.RefuseUnreadableBlob(); });
+        return out.RefuseUnreadableBlob();
     }
     members::Store(out, object.*member, info);
   }
