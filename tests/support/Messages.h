@@ -8,19 +8,27 @@
 
 namespace tarv::test {
 
-/// Collects the library's messages for as long as it lives.
-class Messages final : public IErrorHandler {
+/// A test's error handler, the active one for as long as it lives.
+class InstalledHandler : public IErrorHandler {
  public:
-  Messages() : former_(ZSetActiveErrorHandler(this)) {}
-  ~Messages() override { ZSetActiveErrorHandler(former_); }
+  InstalledHandler() : former_(ZSetActiveErrorHandler(this)) {}
+  ~InstalledHandler() override { ZSetActiveErrorHandler(former_); }
+  InstalledHandler(const InstalledHandler&) = delete;
+  InstalledHandler& operator=(const InstalledHandler&) = delete;
 
+ private:
+  IErrorHandler* former_;
+};
+
+/// Collects the library's messages for as long as it lives.
+class Messages final : public InstalledHandler {
+ public:
   /// The messages since the last call.
   std::vector<std::string> Take() { return std::exchange(messages_, {}); }
 
  private:
   void ReportError(const Z_LStringW& message) override { messages_.push_back(message.ToUtf8()); }
 
-  IErrorHandler* former_;
   std::vector<std::string> messages_;
 };
 

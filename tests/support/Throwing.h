@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "tarv/runtime/Errors.h"
+#include "support/Messages.h"
 
 namespace tarv::test {
 
@@ -13,17 +13,9 @@ class Reported : public std::runtime_error {
 };
 
 /// A host's error handler that throws each message of the library as `Reported`, for as long as it lives.
-class ThrowingHandler final : public IErrorHandler {
- public:
-  ThrowingHandler() : former_(ZSetActiveErrorHandler(this)) {}
-  ~ThrowingHandler() override { ZSetActiveErrorHandler(former_); }
-  ThrowingHandler(const ThrowingHandler&) = delete;
-  ThrowingHandler& operator=(const ThrowingHandler&) = delete;
-
+class ThrowingHandler final : public InstalledHandler {
  private:
   void ReportError(const Z_LStringW& message) override { throw Reported(message.ToUtf8()); }
-
-  IErrorHandler* former_;
 };
 
 }  // namespace tarv::test
