@@ -17,17 +17,40 @@ bool ReadNumber(const Z_ExchangeItemClass& page, const Z_LStringW& name, int& nu
   return value == nullptr || value->Read(number) != Z_ExchangeValue::Outcome::kMismatch;
 }
 
+/// A new row read from `item`; null when it cannot read itself, and also when there is no memory for it or
+/// for what it holds, which is no fault of the page's and so reported by nobody.
+std::unique_ptr<ITarvDataObject> ReadRow(const PagedListBase& list, const Z_ExchangeItemClass& item,
+                                         Z_ExchangeContainerInfo* info) {
+  try {
+    return ImportRow(list, item, info);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 bool PagedListBase::MakeRoom(int start, int rows) {
-  // Reserved at once, since appending the page's rows to a long run of placeholders would double it.
+  const int held = Anzahl();
+  const int needed = std::max(held, start + rows);
+  if (needed > static_cast<int>(elements_.capacity())) {
+    // Reserved before padding, since appending to a long run of placeholders would double it. The room grows
+    // geometrically, so that pages in order copy the array only now and then; a page far past the end gets
+    // what it needs and a little more, for the pages that follow it.
+    const int room = std::max(2 * held, needed + needed / 64);
+    if (!Reserve(room) && !Reserve(needed)) return false;
+  }
+  SetAnzahlTo(std::max(held, start));
+  return true;
+}
+
+bool PagedListBase::Reserve(int count) {
   try {
-    SetMemoryTo(std::max(Anzahl(), start + rows));
+    SetMemoryTo(count);
+    return true;
   } catch (const std::bad_alloc&) {
     return false;  // as for a row that cannot be allocated
   }
-  SetAnzahlTo(std::max(Anzahl(), start));
-  return true;
 }
 
 bool PagedListBase::AddFromExchangeItem(const Z_ExchangeItemClass* page, Z_ExchangeContainerInfo* info) {
@@ -53,7 +76,7 @@ bool PagedListBase::AddFromExchangeItem(const Z_ExchangeItemClass* page, Z_Excha
     const Z_ExchangeItemClass* row_item = rows->GetItemByIdx(i)->GetExchangeItemClass();
     if (row_item == nullptr) return Refuse(BadPageRowMessage());
     if (pElement(start + i) != nullptr) continue;
-    std::unique_ptr<ITarvDataObject> row = ImportRow(*this, *row_item, info);
+    std::unique_ptr<ITarvDataObject> row = ReadRow(*this, *row_item, info);
     if (row == nullptr) return false;
     UpdateAtGrow(start + i, row.get());
     row.release();

@@ -36,6 +36,8 @@ class TARV_API PagedListBase : public RecordListBase {
   /// Pads the list with placeholders up to `start`, with room for `rows` more from there; false, with no
   /// message and nothing changed, when that memory cannot be had.
   bool MakeRoom(int start, int rows);
+  /// Room for `count` rows in all; false when it cannot be had.
+  bool Reserve(int count);
 };
 
 /// Base of `Derived`, the paged list of the record class `R`.
