@@ -171,6 +171,48 @@ TEST(KeptBlob, IsCheckedWhereverARecordKeepsOne) {
   }
 }
 
+/// Rewrites a blob in place as a host may through a getter, so that it counts three entries but holds two.
+void CountThree(Z_Archive& blob) {
+  blob.Reset();
+  blob.StoreInt32(1);
+  blob.StoreInt32(3);
+}
+
+TEST(KeptBlob, IsCheckedAgainOnceItsBytesChangeInPlace) {
+  Z_Tarv_ProfFormelRasterListe without_blob;
+  FillGrids(without_blob, {});
+  const Bytes whole = Stored(without_blob);
+  const int at = whole.Size() - Stored(*without_blob.GetElementByIdx(2)).Size() - 1;
+
+  Messages messages;
+  const Blob kept = kTwoEntries.ToBlob();
+  Z_Tarv_ProfFormelRasterListe list;
+  FillGrids(list, kept);
+  ASSERT_EQ(StoredWithoutSizing(list), Stored(list)) << "it reads back, and is checked";
+  CountThree(*list.GetElementByIdx(1)->GetRasterArchiv());
+
+  Z_Archive archive;
+  Store(archive, list, nullptr);
+  EXPECT_THAT(messages.Take(), ElementsAre(NotStored(at)));
+  EXPECT_EQ(Bytes(archive), whole.First(at));
+  Z_ExchangeItemClass item(L"list");
+  EXPECT_FALSE(list.ToExchangeItem(&item, nullptr));
+  EXPECT_THAT(messages.Take(), ElementsAre(NotExported("arcblob")));
+}
+
+TEST(KeptBlob, ThatWasPackedIsCheckedOnceChangedInPlace) {
+  Messages messages;
+  Z_Tarv_SerBld frame(Z_ID(1));
+  frame.SetZulProfil(L"R76", true);
+  ASSERT_GT(SizeOf(frame, nullptr), 0);
+  *frame.GetZulProfileArchiv() = kUnreadableMap.ToArchive();
+
+  Z_Archive archive;
+  frame.StoreToArchive(archive, nullptr);
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("a blob that cannot be read back is not stored")));
+  EXPECT_TRUE(archive.IsCutShort());
+}
+
 TEST(CutShortBlob, FailsTheExportAndIsNeverReadAsNone) {
 #ifdef _WIN32
   GTEST_SKIP() << "it holds texts of 2 GiB in all, which the Windows test run does not provide for";
@@ -208,6 +250,44 @@ TEST(CutShortBlob, FailsTheExportAndIsNeverReadAsNone) {
   Z_Archive archive;
   series.StoreToArchive(archive, nullptr);
   EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("a blob that cannot be read back is not stored")));
+}
+
+TEST(CutShortBlob, ThatAHostGivesIsNamedWhenExported) {
+  Messages messages;
+  const Blob cut_short(new Z_Archive);
+  EXPECT_EQ(cut_short->Claim(SIZE_MAX), nullptr);
+  ASSERT_THAT(messages.Take(), SizeIs(1));
+  Z_Tarv_SerBld frame(Z_ID(1));
+  frame.SetDruckTextArchiv(cut_short);
+
+  Z_ExchangeItemClass item(L"frame");
+  EXPECT_FALSE(frame.ToExchangeItem(&item, nullptr));
+  EXPECT_THAT(messages.Take(), ElementsAre("Z_ExchangeItem: the blob exported as \"txtarchiv\" is cut short, "
+                                           "and what it holds is incomplete"));
+}
+
+TEST(CutShortBlob, IsNoBlobThatIsOnlyTooLargeToBeNested) {
+#ifdef _WIN32
+  GTEST_SKIP() << "it holds a blob of 2 GiB, which the Windows test run does not provide for";
+#endif
+  // The largest archives are complete, though no archive can hold one inside it. Their bytes are claimed
+  // but never touched, so they cost no memory.
+  for (const int size : {2'147'483'644, 2'147'483'647}) {
+    SCOPED_TRACE(size);
+    Messages messages;
+    const Blob largest(new Z_Archive);
+    ASSERT_NE(largest->Claim(size), nullptr);
+    ASSERT_EQ(largest->ArchiveSize(), kTooLarge);
+    Z_Tarv_SerBld frame(Z_ID(1));
+    frame.SetDruckTextArchiv(largest);
+
+    Z_ExchangeItemClass item(L"frame");
+    ASSERT_TRUE(frame.ToExchangeItem(&item, nullptr));
+    Z_Tarv_SerBld imported(Z_ID(2));
+    ASSERT_TRUE(imported.FromExchangeItem(&item, nullptr));
+    EXPECT_EQ(imported.GetDruckTextArchiv(), largest);
+    EXPECT_THAT(messages.Take(), IsEmpty());
+  }
 }
 
 }  // namespace

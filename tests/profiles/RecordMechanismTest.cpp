@@ -246,8 +246,8 @@ TEST(Record, RefusesToStoreABlobThatCouldNotTakeItsBytes) {
     Messages messages;
     const auto bytes = std::make_unique_for_overwrite<std::byte[]>(count);
     texts = new Z_Archive(std::span<const std::byte>(bytes.get(), count));
-    EXPECT_THAT(messages.Take(), ElementsAre("Z_Archive: storing 4294967297 bytes at byte 0 would take the "
-                                             "archive past 2147483647 bytes"));
+    EXPECT_THAT(messages.Take(), ElementsAre("Z_Archive: 4294967297 bytes are more than an archive holds "
+                                             "(2147483647), so none of them are taken"));
   }
   EXPECT_TRUE(texts->HasFailed());
   EXPECT_EQ(texts->Bufsize(), 0) << "the bytes are refused, not copied";

@@ -48,7 +48,8 @@ TEST(Archive, ReportsDamageOnceAndKeepsTheValue) {
     EXPECT_FALSE(archive.HasFailed());
   };
   const Z_LStringW text = L"old";
-  expect_damage(5, Bytes().U8(1), "4 bytes are needed", 0);
+  expect_damage(5, Bytes().U8(1), "4 bytes are needed, but 1 is left", 0);
+  expect_damage(true, Bytes(), "1 byte is needed, but 0 are left", 0);
   expect_damage(true, Bytes().U8(2), "neither 0 nor 1", 0);
   expect_damage(text, Bytes().U8(9).U8('a'), "9 bytes are needed", 1);
   expect_damage(text, Bytes().I64(-1), "does not end", 0);

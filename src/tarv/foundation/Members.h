@@ -87,7 +87,9 @@ bool ReadBlob(const Blob& blob, Reader read) {
 /// A blob that mirrors other members of its record. Those are the working form; the two agree only right
 /// after packing or unpacking.
 ///
-/// The blob is *pending* while it holds a handle that was given to it and has not been unpacked.
+/// The blob is *pending* while it holds a handle that was given to it and has not been unpacked, or whose
+/// bytes changed in place since. It remembers the archives that it packed, unpacked or checked by their
+/// marks, which keep nothing alive and no longer match once the bytes change.
 class TARV_API PackedBlob {
  public:
   Blob& Handle() const { return handle_; }
@@ -97,8 +99,8 @@ class TARV_API PackedBlob {
     return *this;
   }
 
-  /// Whether the handle is set and is another than the one last packed or unpacked.
-  bool IsPending() const { return !handle_.IsNull() && handle_ != settled_; }
+  /// Whether the handle is set, and its bytes are not those last packed or unpacked.
+  bool IsPending() const { return !handle_.IsNull() && !handle_->IsMarked(settled_); }
 
   /// Replaces the handle by a new archive of `size` bytes, which `write(archive)` fills. Whoever shares the
   /// former archive keeps it unchanged.
@@ -107,7 +109,8 @@ class TARV_API PackedBlob {
   void Pack(int size, Writer write) const {
     const Blob packed(Required(new Z_Archive(size)));
     if (packed->Admits(size)) write(*packed);
-    settled_ = handle_ = packed;
+    handle_ = packed;
+    settled_ = reads_back_ = packed->Mark();
   }
 
   /// `ReadBlob`, after which the blob is no longer pending, unless it is damaged.
@@ -115,24 +118,22 @@ class TARV_API PackedBlob {
   bool Unpack(Reader read) const {
     const Blob held = handle_;
     if (!ReadBlob(held, read)) return false;
-    settled_ = held;
+    if (!held.IsNull()) settled_ = reads_back_ = held->Mark();
     return true;
   }
 
-  /// Whether the handle may be written, since it reads back: one that was packed or unpacked does; one that
-  /// was given is read by `read(archive)`, which must leave the record alone, once and without reports.
-  /// It stays pending either way.
+  /// Whether the handle is known to read back: it is null, or its bytes are those last packed, unpacked or
+  /// checked. One test, for every store and export of a settled blob.
+  TARV_FOLD bool IsKnownToReadBack() const { return handle_.IsNull() || handle_->IsMarked(reads_back_); }
+
+  /// Whether the handle may be written, since it reads back. One that is not known to is read by
+  /// `read(archive)`, which must leave the record alone, once for its bytes and without reports. It stays
+  /// pending either way.
   template <class Reader>
-  bool ReadsBack(Reader read) const {
-    if (!IsPending() || handle_ == checked_) [[likely]]
+  TARV_FOLD bool ReadsBack(Reader read) const {
+    if (IsKnownToReadBack()) [[likely]]
       return true;
-    const Blob held = handle_;
-    {
-      const QuietReports quiet;
-      if (!ReadBlob(held, read)) return false;
-    }
-    checked_ = held;
-    return true;
+    return Check(read);
   }
 
   int ArchiveSize(Z_ArchiveInfo* info) const { return SizeOf(handle_, info); }
@@ -140,12 +141,27 @@ class TARV_API PackedBlob {
   void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) { Load(archive, handle_, info); }
 
  private:
+  template <class Reader>
+  [[gnu::cold, gnu::noinline]] bool Check(Reader read) const {
+    const Blob held = handle_;
+    const std::uint64_t mark = held->Mark();
+    {
+      const QuietReports quiet;
+      if (!ReadBlob(held, read)) return false;
+    }
+    reads_back_ = mark;
+    return true;
+  }
+
+  /// A mark that no archive bears.
+  static constexpr std::uint64_t kNoMark = 0;
+
   // Sizing and exporting are const, and pack.
   mutable Blob handle_;
-  /// The handle last packed or unpacked.
-  mutable Blob settled_;
-  /// The pending handle that was last found to read back.
-  mutable Blob checked_;
+  /// The mark of the bytes last packed or unpacked.
+  mutable std::uint64_t settled_ = kNoMark;
+  /// The mark of the bytes last found to read back, also when they were only checked.
+  mutable std::uint64_t reads_back_ = kNoMark;
 };
 
 }  // namespace tarv

@@ -60,7 +60,7 @@ bool PermittedKeys::Unpack() {
   return blob_.Unpack([&](Z_Archive& archive) { Read(map_, archive); });
 }
 
-bool PermittedKeys::ReadsBack() const {
+bool PermittedKeys::ChecksBack() const {
   return blob_.ReadsBack([](Z_Archive& archive) {
     Z_TarvMapZulProf scratch;
     Read(scratch, archive);

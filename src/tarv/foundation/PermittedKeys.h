@@ -34,11 +34,13 @@ class TARV_API PermittedKeys {
   /// Without a blob the map stays as it is. False when the blob is damaged.
   bool Unpack();
   /// Whether the blob may be written, as `PackedBlob::ReadsBack` tells.
-  bool ReadsBack() const;
+  TARV_FOLD bool ReadsBack() const { return blob_.IsKnownToReadBack() || ChecksBack(); }
   void RemoveAll();
 
  private:
   bool UnpackPending() { return !blob_.IsPending() || Unpack(); }
+  /// `ReadsBack` for a blob that is not known to read back.
+  bool ChecksBack() const;
   static void Read(Z_TarvMapZulProf& map, Z_Archive& archive);
 
   Z_TarvMapZulProf map_ = WithTableSize<Z_TarvMapZulProf>(20);

@@ -10,6 +10,12 @@ Z_Archive::Z_Archive(int capacity) {
 }
 
 Z_Archive::Z_Archive(std::span<const std::byte> bytes) {
+  if (bytes.size() > tarv::kLargestArchive) {
+    CutShort();
+    tarv::Report("Z_Archive: " + std::to_string(bytes.size()) + " bytes are more than an archive holds (" +
+                 std::to_string(tarv::kLargestArchive) + "), so none of them are taken");
+    return;
+  }
   if (std::byte* held = Claim(bytes.size())) {
     std::copy(bytes.begin(), bytes.end(), held);
     Reset();
@@ -30,7 +36,9 @@ Z_Archive::Z_Archive(Z_Archive&& other) noexcept
       position_(std::exchange(other.position_, 0)),
       end_(std::exchange(other.end_, 0)),
       failed_(std::exchange(other.failed_, false)),
-      cut_short_(std::exchange(other.cut_short_, false)) {}
+      cut_short_(std::exchange(other.cut_short_, false)) {
+  other.Unmark();
+}
 
 Z_Archive& Z_Archive::operator=(Z_Archive other) noexcept {
   buffer_ = std::move(other.buffer_);
@@ -40,6 +48,7 @@ Z_Archive& Z_Archive::operator=(Z_Archive other) noexcept {
   end_ = other.end_;
   failed_ = other.failed_;
   cut_short_ = other.cut_short_;
+  Unmark();
   return *this;
 }
 
@@ -102,7 +111,17 @@ void Z_Archive::RefuseToGrow(std::int64_t size, bool inner_cut_short) {
 
 void Z_Archive::CutShort() {
   cut_short_ = true;
+  Unmark();
   MarkFailed();
+}
+
+std::uint64_t Z_Archive::Mark() const {
+  static std::atomic<std::uint64_t> last_mark = 0;
+  std::uint64_t mark = mark_.load(std::memory_order_relaxed);
+  if (mark != kUnmarked) return mark;
+  const std::uint64_t fresh = last_mark.fetch_add(1, std::memory_order_relaxed) + 1;
+  // Another thread that shares the archive may have marked it meanwhile: then both take its mark.
+  return mark_.compare_exchange_strong(mark, fresh, std::memory_order_relaxed) ? fresh : mark;
 }
 
 void Z_Archive::Grow(std::size_t count) {
@@ -135,7 +154,9 @@ void Z_Archive::MarkFailed() {
 void Z_Archive::FailToTake(std::int64_t count) {
   if (failed_) return;
   if (count < 0) return Fail("a length is negative (" + std::to_string(count) + ")");
-  Fail(std::to_string(count) + " bytes are needed, but " + std::to_string(Size() - position_) + " are left");
+  const std::size_t left = Size() - position_;
+  Fail(std::to_string(count) + (count == 1 ? " byte is" : " bytes are") + " needed, but " +
+       std::to_string(left) + (left == 1 ? " is" : " are") + " left");
 }
 
 int Z_Archive::LoadCount() {

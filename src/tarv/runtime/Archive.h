@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +51,8 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   int CurrentSize() const { return Bufsize(); }
   int CurrentIdx() const { return static_cast<int>(position_); }
   bool HasFailed() const { return failed_; }
+  /// Whether a write was refused, so that what the archive holds is incomplete. It stays so.
+  bool IsCutShort() const { return cut_short_; }
   /// Goes back to the first byte and forgets a failure. The bytes stay, and so does being cut short.
   void Reset();
 
@@ -95,6 +98,7 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   /// Moves past the next `count` bytes and answers them for the caller to fill. Null when the archive has
   /// failed, or when they would take it past `kLargestArchive` bytes, which fails it.
   std::byte* Claim(std::size_t count) {
+    Unmark();
     if (!HasRoomFor(count)) [[unlikely]]
       return ClaimBeyondCapacity(count);
     return buffer_.get() + std::exchange(position_, position_ + count);
@@ -140,6 +144,12 @@ class TARV_API Z_Archive final : public Z_RefBasis {
     return true;
   }
 
+  /// A number for the bytes as they are now, for whoever wants to know later that they are still the same
+  /// without holding the archive: `IsMarked` answers true for it until they change. No other archive, nor
+  /// this one after a change, ever answers the same number, and none answers 0.
+  std::uint64_t Mark() const;
+  bool IsMarked(std::uint64_t mark) const { return mark_.load(std::memory_order_relaxed) == mark; }
+
   /// Puts the archive into the failed state and reports `what` is wrong, `bytes_back` before the position.
   void Fail(std::string_view what, std::size_t bytes_back = 0);
   /// The same for damage that has been reported already, as that inside a blob.
@@ -181,6 +191,11 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   void RefuseToGrow(std::int64_t size, bool inner_cut_short = false);
   /// Fails the archive for good, since what it holds is incomplete. Callers report only after this.
   void CutShort();
+  /// Forgets the mark, as the bytes may change.
+  void Unmark() { mark_.store(kUnmarked, std::memory_order_relaxed); }
+
+  /// What an archive answers to `IsMarked` before `Mark` or after a change: no mark is ever this.
+  static constexpr std::uint64_t kUnmarked = UINT64_MAX;
 
   std::unique_ptr<std::byte[]> buffer_;
   /// The bytes of `buffer_`, or in a `ReaderOf` those of its source.
@@ -194,6 +209,8 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   /// Whether a load is reading the archive. Neither copies nor moves take it along.
   bool in_load_ = false;
   friend class tarv::LoadScope;
+  /// Atomic, since copies of records in several threads may share the archive and mark it.
+  mutable std::atomic<std::uint64_t> mark_ = kUnmarked;
 };
 
 namespace tarv {
@@ -241,6 +258,9 @@ class ArchiveWriter {
     Through([&](Z_Archive& archive) { archive.StoreLongText(bytes); });
   }
 
+  /// Whether the writer writes into `archive`.
+  bool Writes(const Z_Archive& archive) const { return &archive == &archive_; }
+
   /// `Z_Archive::RefuseUnreadableBlob`, in place of a blob field.
   void RefuseUnreadableBlob() {
     Through([](Z_Archive& archive) { archive.RefuseUnreadableBlob(); });
@@ -284,8 +304,10 @@ class ArchiveWriter {
     at_ = buffer != nullptr ? buffer + archive_.position_ : nullptr;
     limit_ = buffer != nullptr ? buffer + archive_.capacity_ : nullptr;
   }
+  /// The bytes may have changed since the writer opened.
   TARV_FOLD void Close() {
     if (at_ != nullptr) archive_.position_ = static_cast<std::size_t>(at_ - archive_.buffer_.get());
+    archive_.Unmark();
   }
 
   Z_Archive& archive_;

@@ -3,7 +3,7 @@
 namespace tarv {
 
 void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info) {
-  if (!blob.IsNull() && &*blob == &archive) {
+  if (IsArchiveOf(archive, blob)) {
     // Its size would be written before the bytes that follow it, and they would land in it too: no reader
     // could take that back.
     return RefuseToStoreInto(archive, "a blob cannot be stored into the archive that it is");

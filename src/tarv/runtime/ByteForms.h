@@ -51,6 +51,11 @@ void Load(Z_Archive& archive, T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
 /// A blob is a bool and, when that is true, the blob's `ArchiveSize` as an int and the blob. Loading an
 /// absent blob keeps the handle. Storing a blob into the archive that it is, or one that does not fit,
 /// writes nothing, reports that and leaves the archive failed.
+/// Whether `blob` is the archive that `out`, an archive or a writer on one, writes into.
+inline bool IsArchiveOf(const Z_Archive& out, const Blob& blob) { return !blob.IsNull() && &*blob == &out; }
+inline bool IsArchiveOf(const ArchiveWriter& out, const Blob& blob) {
+  return !blob.IsNull() && out.Writes(*blob);
+}
 inline int SizeOf(const Blob& blob, Z_ArchiveInfo* info) {
   return blob.IsNull() ? 1 : AddSizes(5, blob->ArchiveSize(info));
 }
@@ -66,7 +71,7 @@ TARV_API void Load(Z_Archive& archive, Blob& blob, Z_ArchiveInfo* info);
 TARV_API void RefuseToStoreInto(Z_Archive& archive, std::string_view why);
 
 /// Whether a blob is one that a refused write left incomplete. Such a blob is never taken for none.
-inline bool IsCutShort(const Blob& blob) { return !blob.IsNull() && blob->ArchiveSize() == kTooLarge; }
+inline bool IsCutShort(const Blob& blob) { return !blob.IsNull() && blob->IsCutShort(); }
 /// Reports that a blob is not read because it is cut short, and answers false.
 TARV_API bool RefuseCutShortBlob();
 

@@ -42,6 +42,10 @@ class Nullable {
   /// `out` is an archive or an `ArchiveWriter` on one.
   template <class Out>
   void StoreToArchive(Out& out, Z_ArchiveInfo* info = nullptr) const {
+    if constexpr (std::is_same_v<T, Blob>) {
+      // Not even the presence byte goes into the blob itself: it is refused whole, as the blob alone is.
+      if (IsArchiveOf(out, value_)) return Store(out, value_, info);
+    }
     out.StoreBool(!null_);
     if (!null_) Store(out, value_, info);
   }

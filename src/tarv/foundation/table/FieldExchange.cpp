@@ -34,31 +34,34 @@ const Z_ExchangeItem* FindChildFor(const Z_ExchangeItemClass& item, std::span<co
   return found == fields ? nth : first;
 }
 
-/// A blob that a refused write left incomplete, which was reported when that happened.
-template <class T>
-bool IsIncomplete(const T& value) {
-  if constexpr (std::is_same_v<T, Blob>) return IsCutShort(value);
-  return false;
-}
-
 }  // namespace
 
 Exporter::Exporter(std::span<const std::string_view> names) : names_(names) { values_.reserve(names.size()); }
 
-// An incomplete blob is given as it is, and its reader refuses it.
-
 template <Exchangeable T>
 void Exporter::Add(const T& value) {
-  if (IsIncomplete(value)) [[unlikely]]
-    ++failures_;
+  if constexpr (std::is_same_v<T, Blob>) CountIfCutShort(value, false);
   values_.emplace_back(names_[values_.size()], std::in_place, value);
 }
 
 template <Exchangeable T>
 void Exporter::Add(const Nullable<T>& value) {
-  if (IsIncomplete(value.GetValue())) [[unlikely]]
-    ++failures_;
+  if constexpr (std::is_same_v<T, Blob>) CountIfCutShort(value.GetValue(), false);
   values_.emplace_back(names_[values_.size()], value);
+}
+
+void Exporter::Add(const PackedBlob& blob) {
+  CountIfCutShort(blob.Handle(), true);
+  values_.emplace_back(names_[values_.size()], std::in_place, blob.Handle());
+}
+
+void Exporter::CountIfCutShort(const Blob& blob, bool reported) {
+  if (!IsCutShort(blob)) [[likely]]
+    return;
+  ++failures_;
+  if (reported) return;
+  Report("Z_ExchangeItem: the blob exported as \"" + std::string(names_[values_.size()]) +
+         "\" is cut short, and what it holds is incomplete");
 }
 
 void Exporter::RefuseUnreadableBlob() {

@@ -28,18 +28,24 @@ class Exporter {
   template <class Code>
   requires std::is_enum_v<Code>
   void Add(const Code& code) { Add<int>(code); }
-  void Add(const PackedBlob& blob) { Add(blob.Handle()); }
+  /// A blob that the library packs: one that is cut short was reported by its packing.
+  void Add(const PackedBlob& blob);
   void Add(const PermittedKeys& keys) { Add(keys.Packed()); }
   /// Gives the next value as null, and makes the export answer false, for a blob that would not read back.
   void RefuseUnreadableBlob();
 
-  /// Whether every value could be given whole: not when a blob is cut short, as its packing reported.
+  /// Whether every value could be given whole: not when a blob is cut short. Such a blob is given as it is,
+  /// and its reader refuses it.
   bool AppendTo(Z_ExchangeItemClass& item) {
     item.AddValues(std::move(values_));
     return failures_ == 0;
   }
 
  private:
+  /// Counts the next value as a failure if it is a blob that is cut short, and names it unless that was
+  /// `reported` already.
+  void CountIfCutShort(const Blob& blob, bool reported);
+
   std::span<const std::string_view> names_;
   std::vector<Z_ExchangeValue> values_;
   int failures_ = 0;
