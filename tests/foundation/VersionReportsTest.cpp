@@ -87,8 +87,7 @@ TEST(VersionReports, ComeOncePerClassFromABlobThatTheHostUnpacks) {
   Z_Tarv_SerienAllg series;
   series.SetDataFromArchive(blob.ToBlob(), Blob());
   EXPECT_EQ(series.GetDoUfProfilKombi(), 1);
-  EXPECT_THAT(messages.Take(),
-              ElementsAre(HasSubstr("archive version 2, expected 1 to 1 (ZTarvMapSortAusfTab")));
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("archive version 2, expected 1 (ZTarvMapSortAusfTab")));
 }
 
 }  // namespace

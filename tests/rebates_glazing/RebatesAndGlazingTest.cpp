@@ -23,7 +23,7 @@ TEST(FalzkzFlgFalzMass, UnpacksAnyBlobVersionAndReadsOnAfterUnknownListAndRowVer
        {"Z_Tarv_FalzkzFluegelEinstandKorrekturenListe: archive version 2, expected 0 to 1"}},
       {Bytes().U8(1).U8(1).I32(1).U8(2).F64(900).F64(4),
        {4},
-       {"Z_Tarv_FalzkzFluegelEinstandKorrekturen: archive version 2, expected 1 to 1"}},
+       {"Z_Tarv_FalzkzFluegelEinstandKorrekturen: archive version 2, expected 1"}},
       {Bytes().U8(1).U8(1).I32(-1).U8(1).F64(900).F64(5), {}, {"byte 2 of a blob: a count is negative"}},
   };
   for (const auto& each : kCases) {

@@ -33,9 +33,10 @@ TEST(Reinforcement, ListsAndMapsKnowTheirVersions) {
 
 /// The report of a version of `class_name` that is newer than the range `oldest` to `newest`.
 auto NewerVersion(const std::string& class_name, const std::string& file, int oldest, int newest) {
+  const std::string known =
+      std::to_string(oldest) + (newest != oldest ? " to " + std::to_string(newest) : std::string());
   return ElementsAre(HasSubstr(class_name + ": archive version " + std::to_string(newest + 1) +
-                               ", expected " + std::to_string(oldest) + " to " + std::to_string(newest) +
-                               " (" + file));
+                               ", expected " + known + " (" + file));
 }
 
 // Each is read as the newest version that it knows, so the reader takes every byte.

@@ -179,8 +179,9 @@ TEST(FittingEntries, NormaliseTheirCodesOnlyWhenLoading) {
 TEST(FittingArchives, ReportAnUnknownVersionAndReadOnByTheNearestKnownOne) {
   Messages messages;
   const auto report = [](const char* class_name, int found, int newest) {
-    return std::string(class_name) + ": archive version " + std::to_string(found) + ", expected 1 to " +
-           std::to_string(newest) + " (ZTarvFlgBeschlagEntry, line ";
+    const std::string expected = newest == 1 ? "1" : "1 to " + std::to_string(newest);
+    return std::string(class_name) + ": archive version " + std::to_string(found) + ", expected " + expected +
+           " (ZTarvFlgBeschlagEntry, line ";
   };
   const struct {
     Bytes bytes;

@@ -103,8 +103,8 @@ TEST(VerweistabelleRollladen, ReportsUnknownVersionsAndReadsOn) {
   Shutters list;
   EXPECT_TRUE(Loads(list, Bytes().U8(2).I32(1).U8(4).Text("M").Text("1").Text("2").Text("3")));
   EXPECT_EQ(list.Anzahl(), 1);
-  EXPECT_THAT(messages.Take(),
-              ElementsAre(AllOf(HasSubstr("Z_Tarv_VerweistabelleRollladenListe:"), HasSubstr("1 to 1"))));
+  EXPECT_THAT(messages.Take(), ElementsAre(AllOf(HasSubstr("Z_Tarv_VerweistabelleRollladenListe:"),
+                                                 HasSubstr("expected 1 ("))));
 }
 
 TEST(VerweistabelleRollladen, TwoWayMergeOverwritesAndAppendsByMaker) {

@@ -17,7 +17,7 @@ class ClassRowList : public ExchangedRowList<Derived, R> {
 
  protected:
   void ExportOwnValues(Z_ExchangeItemClass& item) const override {
-    item.AddItem(new Z_ExchangeValue(L"classnr", X_Int32(class_nr_)));
+    item.AddValues({Z_ExchangeValue(L"classnr", X_Int32(class_nr_))});
   }
   bool ImportOwnValues(const Z_ExchangeItemClass& item) override {
     return ReadRequired(item, L"classnr", class_nr_, "m_iClassNr is invalid!");

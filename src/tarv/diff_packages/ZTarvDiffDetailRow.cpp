@@ -122,7 +122,7 @@ bool Z_TarvDiffDetailRowListe::BuildResultData(const Z_Tarv_DiffEntry* entry, in
 }
 
 void Z_TarvDiffDetailRowListe::ExportOwnValues(Z_ExchangeItemClass& item) const {
-  item.AddItem(new Z_ExchangeValue(L"zid", X_Id(id_diff_item_)));
+  item.AddValues({Z_ExchangeValue(L"zid", X_Id(id_diff_item_))});
   ClassRowList::ExportOwnValues(item);
 }
 

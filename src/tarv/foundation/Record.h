@@ -61,6 +61,10 @@ class Record : public RecordBase {
   static Z_LStringW StaticClassString() { return StaticClassName(); }
   /// The name of the host's table.
   static Z_LStringW GetClassNameDef() { return Z_LStringW::FromUtf8(Derived::kSchema.facts.table); }
+  /// The names of the values of the exchange form, in the order of an export.
+  static std::span<const std::string_view> GetExchangeNames() { return Derived::kSchema.exchange_names; }
+  /// The name of each row's item in the list's exchange form.
+  static std::string_view GetExchangeTag() { return Derived::kSchema.facts.tag; }
 
   void SetZid(const Z_ID& value) {
     zid_ = value;

@@ -40,6 +40,13 @@ class Archived : public Base {
 template <class Base>
 class Exchanged : public Base {
  public:
+  /// The names of the values of the exchange form, in the order of an export.
+  static std::span<const std::string_view> GetExchangeNames() {
+    return Base::RowType::kSchema.exchange_names;
+  }
+  /// The name of each row's item in the list's exchange form.
+  static std::string_view GetExchangeTag() { return Base::RowType::kSchema.facts.tag; }
+
   virtual bool ToExchangeItem(Z_ExchangeItemClass* item, Z_ExchangeContainerInfo*) const {
     return Base::RowType::kSchema.Export(*this, item);
   }

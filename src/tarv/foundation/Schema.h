@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,10 @@ struct TARV_API Schema {
   /// False when a value could not be given.
   bool (*export_fields)(const IObject& object, Z_ExchangeItemClass& item) = nullptr;
   bool (*import_fields)(IObject& object, const Z_ExchangeItemClass& item) = nullptr;
+
+  /// The names of the values that an export gives, in their order, as a host's columns may be named after
+  /// them; a name may repeat. Empty for a class without an exchange form.
+  std::span<const std::string_view> exchange_names;
 
   /// The field by which the list finds a record: a text or a number.
   const Z_LStringW& (*text_key)(const IObject& object) = nullptr;

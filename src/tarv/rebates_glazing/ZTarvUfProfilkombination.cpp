@@ -42,7 +42,7 @@ struct ProfileBlob : Base {
     } else {
       in.archive.LoadBool();  // Version 1 has the presence flag, but never a blob behind it.
     }
-    if (!in.archive.HasFailed() && !Base::Unpack(record)) in.archive.MarkFailed();
+    if (!in.archive.HasFailed()) UnpackOrFail(in.archive, [&] { return Base::Unpack(record); });
   }
 
   void Export(const Combination& record, Exporter& out) const {

@@ -1,7 +1,6 @@
 #include "tarv/runtime/Memory.h"
 
-#include <cstdlib>
+// Through the global allocator, so that a host which replaces it serves the library's objects too.
+void* GetMemory(std::size_t bytes) noexcept { return ::operator new(bytes, std::nothrow); }
 
-void* GetMemory(std::size_t bytes) noexcept { return std::malloc(bytes); }
-
-void ReleaseMemory(void* memory) noexcept { std::free(memory); }
+void ReleaseMemory(void* memory) noexcept { ::operator delete(memory); }

@@ -39,8 +39,8 @@ void ReportVersion(std::string_view form, std::optional<int> found, const Versio
   if (!IsFirst(form, known.class_name)) return;
   Report(std::string(known.class_name) + ": " + std::string(form) + " version " +
          (found ? std::to_string(*found) : "missing") + ", expected " + std::to_string(known.oldest) +
-         " to " + std::to_string(known.newest) + " (" + std::string(known.file) + ", line " +
-         std::to_string(known.line) + ")");
+         (known.newest != known.oldest ? " to " + std::to_string(known.newest) : "") + " (" +
+         std::string(known.file) + ", line " + std::to_string(known.line) + ")");
 }
 
 }  // namespace tarv

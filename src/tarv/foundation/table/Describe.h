@@ -130,6 +130,7 @@ constexpr Schema Describe(const char* file = __builtin_FILE(), int line = __buil
   if constexpr (requires { &R::ToExchangeItem; }) {
     schema.export_fields = Of::Export;
     schema.import_fields = Of::Import;
+    schema.exchange_names = Of::kExchangeNames;
   }
   if constexpr (requires(const R& record) { (record.*Form::kKey).IsEmpty(); }) {
     schema.text_key = Of::TextKey;

@@ -6,6 +6,21 @@
 
 namespace tarv {
 
+/// Unpacks what was just read from `archive` by `unpack()`, which answers false for a blob that is damaged
+/// inside. That fails the archive, since the object was not read whole, also when the report of the damage
+/// throws.
+template <class Unpack>
+TARV_FOLD void UnpackOrFail(Z_Archive& archive, Unpack unpack) {
+  bool unpacked = false;
+  try {
+    unpacked = unpack();
+  } catch (...) {
+    archive.MarkFailed();
+    throw;
+  }
+  if (!unpacked) archive.MarkFailed();
+}
+
 // A flat stand-in for `std::tuple`, which is slow to compile at this length.
 template <std::size_t kIndex, class Row>
 struct TableCell {
@@ -74,7 +89,7 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
       if (row.IsIn(in)) {
         KeepSource(row, object, in);
         row.Load(object, in);
-        if (!in.archive.HasFailed()) UnpackOrFail(row, object, in.archive);
+        if (!in.archive.HasFailed()) UnpackOrFail(in.archive, [&] { return row.Unpack(object); });
       } else if (row.empty_if_older) {
         EmptyOne(row, object);
       }
@@ -137,20 +152,6 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
   template <class Row, class R, class Action>
   TARV_FOLD static void ForEachBlobOf(const Row& row, const R& object, Action action) {
     if constexpr (requires { object.*row.member; }) members::ForEachBlob(object.*row.member, action);
-  }
-
-  /// A blob that is damaged inside fails the archive that it was read from, since the object was not read
-  /// whole. That holds when the report of the damage throws, too.
-  template <class Row, class R>
-  TARV_FOLD static void UnpackOrFail(const Row& row, R& object, Z_Archive& archive) {
-    bool unpacked = false;
-    try {
-      unpacked = row.Unpack(object);
-    } catch (...) {
-      archive.MarkFailed();
-      throw;
-    }
-    if (!unpacked) archive.MarkFailed();
   }
 
   template <class Row, class R>
