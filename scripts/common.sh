@@ -3,7 +3,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Installs those of the named Debian packages that are missing, without the packages that they merely recommend: as
-# root, or else with sudo. Without either it names all of them in the command that installs them, and stops.
+# root, or else with sudo where sudo asks for no password. Otherwise it names all of them in the command that installs
+# them, and stops: it never asks for a password.
 need() {
   local package missing=() sudo=()
   for package in "$@"; do
@@ -11,12 +12,12 @@ need() {
   done
   ((${#missing[@]})) || return 0
   if ((EUID != 0)); then
-    if ! command -v sudo >/dev/null; then
+    if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
       echo "Missing Debian packages; as root, run:" \
         "apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
       exit 1
     fi
-    sudo=(sudo)
+    sudo=(sudo -n)
   fi
   echo "Installing ${missing[*]}"
   "${sudo[@]}" apt-get update -qq
