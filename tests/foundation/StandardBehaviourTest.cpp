@@ -53,6 +53,14 @@ TEST_P(EveryRecord, KnowsItsNames) {
   EXPECT_EQ(list.ClassName().ToUtf8(), the.name + "Liste");
 }
 
+TEST_P(EveryRecord, NamesItsExchangeValuesAsAnExportGivesThem) {
+  const Item item = Exported(*the.Sample(1));
+  std::vector<std::string_view> exported;
+  for (int i = 0; i < item->GetCount(); ++i) exported.push_back(item->GetItemByIdx(i)->Name());
+  const std::span<const std::string_view> names = the.Create(1)->GetSchema()->exchange_names;
+  EXPECT_EQ(exported, std::vector(names.begin(), names.end()));
+}
+
 TEST_P(EveryRecord, CopiesItsDataAndEmptiesItself) {
   const auto source = the.Sample(1);
   const Bytes before = Stored(*source);

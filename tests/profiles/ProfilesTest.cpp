@@ -21,6 +21,12 @@ using Components = Z_Tarv_Baugruppen_ProfilListe;
 using Joint = Z_Tarv_Baugruppen_EckVerb;
 using Joints = Z_Tarv_Baugruppen_EckVerbListe;
 
+TEST(Hersteller, NamesItsExchangeValuesForAHostsColumns) {
+  EXPECT_THAT(Z_Tarv_Hersteller::GetExchangeNames(),
+              ElementsAre("zid", "kurzbez", "langbez", "bearb", "datum", "bild", "webexp", "moddate"));
+  EXPECT_EQ(Z_Tarv_Hersteller::GetExchangeTag(), "hersteller");
+}
+
 TEST(ProfileAllg, NormalisesItsKindsInSetterAndImport) {
   const struct {
     int given, profile_kind, finish_kind;

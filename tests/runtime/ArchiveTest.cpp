@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 #include <set>
 #include <thread>
@@ -76,13 +77,24 @@ TEST(Archive, AReaderLeavesItsSourceAlone) {
 }
 
 TEST(Archive, RefusesToStoreABlobIntoItself) {
-  Messages messages;
-  const Blob blob = Bytes().I32(7).ToBlob();
-  Store(*blob, blob, nullptr);
-  Store(*blob, blob, nullptr);
-  EXPECT_TRUE(blob->HasFailed());
-  EXPECT_EQ(Bytes(*blob), Bytes().I32(7));
-  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("into the archive that it is")));
+  // Bare, as a nullable value, and through a writer: not even a presence byte is written.
+  const std::function<void(const Blob&)> kWays[] = {
+      [](const Blob& blob) { Store(*blob, blob, nullptr); },
+      [](const Blob& blob) { X_Blob(blob).StoreToArchive(*blob); },
+      [](const Blob& blob) {
+        ArchiveWriter out(*blob);
+        X_Blob(blob).StoreToArchive(out);
+      },
+  };
+  for (const auto& store : kWays) {
+    Messages messages;
+    const Blob blob = Bytes().I32(7).ToBlob();
+    store(blob);
+    store(blob);
+    EXPECT_TRUE(blob->HasFailed());
+    EXPECT_EQ(Bytes(*blob), Bytes().I32(7));
+    EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("into the archive that it is")));
+  }
 }
 
 TEST(Date, IsEmptyWherePartsGoBeyondAnInt) {
