@@ -2,17 +2,14 @@
 
 namespace tarv {
 
-void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo* info) {
+void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo*) {
   if (IsArchiveOf(archive, blob)) {
     // Its size would be written before the bytes that follow it, and they would land in it too: no reader
     // could take that back.
     return RefuseToStoreInto(archive, "a blob cannot be stored into the archive that it is");
   }
   if (blob.IsNull()) return archive.StoreBool(false);
-  if (!archive.AdmitsArchive(*blob, 5)) return;
-  archive.StoreBool(true);
-  archive.StoreInt32(blob->ArchiveSize(info));
-  blob->StoreToArchive(archive, info);
+  archive.StoreNested(*blob, true);
 }
 
 void RefuseToStoreInto(Z_Archive& archive, std::string_view why) {
