@@ -1,4 +1,5 @@
 #include <cmath>
+#include <sstream>
 
 #include "support/Testing.h"
 #include "tarv/reinforcement/ZTarvFluegelVstDiagramm.h"
@@ -33,10 +34,11 @@ TEST(Reinforcement, ListsAndMapsKnowTheirVersions) {
 
 /// The report of a version of `class_name` that is newer than the range `oldest` to `newest`.
 auto NewerVersion(const std::string& class_name, const std::string& file, int oldest, int newest) {
-  const std::string known =
-      std::to_string(oldest) + (newest != oldest ? " to " + std::to_string(newest) : std::string());
-  return ElementsAre(HasSubstr(class_name + ": archive version " + std::to_string(newest + 1) +
-                               ", expected " + known + " (" + file));
+  std::ostringstream report;
+  report << class_name << ": archive version " << newest + 1 << ", expected " << oldest;
+  if (newest != oldest) report << " to " << newest;
+  report << " (" << file;
+  return ElementsAre(HasSubstr(report.str()));
 }
 
 // Each is read as the newest version that it knows, so the reader takes every byte.

@@ -1,4 +1,5 @@
 #include <climits>
+#include <sstream>
 
 #include "support/Testing.h"
 #include "tarv/sashes/ZTarvSerFlgZulBeschlag.h"
@@ -179,9 +180,11 @@ TEST(FittingEntries, NormaliseTheirCodesOnlyWhenLoading) {
 TEST(FittingArchives, ReportAnUnknownVersionAndReadOnByTheNearestKnownOne) {
   Messages messages;
   const auto report = [](const char* class_name, int found, int newest) {
-    const std::string expected = newest == 1 ? "1" : "1 to " + std::to_string(newest);
-    return std::string(class_name) + ": archive version " + std::to_string(found) + ", expected " + expected +
-           " (ZTarvFlgBeschlagEntry, line ";
+    std::ostringstream report;
+    report << class_name << ": archive version " << found << ", expected 1";
+    if (newest != 1) report << " to " << newest;
+    report << " (ZTarvFlgBeschlagEntry, line ";
+    return report.str();
   };
   const struct {
     Bytes bytes;
