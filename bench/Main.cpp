@@ -36,6 +36,16 @@ class Medians : public benchmark::ConsoleReporter {
   bool failed_ = false;
 };
 
+/// The peer's time for `name`, with or without an arena, whichever is less.
+double PeerTime(const Medians& time, const std::string& name) {
+  return std::min(time[name], time[name + "_arena"]);
+}
+
+/// The time for each row at ten times the rows over that at the smaller size.
+double Growth(double time, double time_for_ten_times_as_many) {
+  return time_for_ten_times_as_many / 10 / time;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,13 +57,16 @@ int main(int argc, char** argv) {
   Medians time;
   benchmark::RunSpecifiedBenchmarks(&time);
 
-  const double peer_store = std::min(time["peer_store"], time["peer_store_arena"]);
-  const double peer_load = std::min(time["peer_load"], time["peer_load_arena"]);
-  std::printf("store_ratio %.2f\n", time["store"] / peer_store);
+  const double peer_load = PeerTime(time, "peer_load");
+  std::printf("store_ratio %.2f\n", time["store"] / PeerTime(time, "peer_store"));
   std::printf("load_ratio %.2f\n", time["load"] / peer_load);
   std::printf("import_ratio %.2f\n", time["import"] / peer_load);
   std::printf("export_ratio %.2f\n", time["export"] / peer_load);
   std::printf("heap_per_record %.0f\n", HeapPerProfile());
-  std::printf("growth_ratio %.2f\n", time["load_ten_times_as_many"] / 10 / time["load"]);
+  std::printf("growth_ratio %.2f\n", Growth(time["load"], time["load_ten_times_as_many"]));
+  std::printf("paged_growth_ratio %.2f\n",
+              Growth(time["LoadPackageEntriesByPages/100000"], time["LoadPackageEntriesByPages/1000000"]));
+  std::printf("blob_store_ratio %.2f\n", time["frames_store"] / PeerTime(time, "peer_frames_store"));
+  std::printf("blob_load_ratio %.2f\n", time["frames_load"] / PeerTime(time, "peer_frames_load"));
   return time.Failed() ? 1 : 0;
 }

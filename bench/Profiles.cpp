@@ -2,24 +2,15 @@
 
 #include "Profiles.h"
 
-#include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <tarv/profiles/ZTarvProfileAllg.h>
 
-#include <memory>
-#include <string>
-
+#include "Harness.h"
 #include "profiles.pb.h"
 
 namespace {
 
 constexpr int kProfiles = 100'000;
-
-/// `length` characters that end in the row's number, as far as that fits.
-std::string Text(int length, int row) {
-  const std::string text = std::string(length, 'P') + std::to_string(row);
-  return text.substr(text.size() - length);
-}
 
 void FillPeer(peer::Profile& profile, int row) {
   profile.set_zid(1'000'000 + row);
@@ -62,18 +53,8 @@ Z_Tarv_ProfileAllg* NewProfile(int row) {
   profile->SetTypnr(values.typnr());
   profile->SetFarbkz(values.farbkz());
   profile->SetFarbZuordnung(values.farb_zuordnung());
-  // The modification date has no setter.
-  Z_ExchangeItemClass item(L"prfalg");
-  item.AddVersionEntry(1);
-  item.AddItem(new Z_ExchangeValue(L"moddate", X_String(Z_LStringW::FromUtf8(values.mod_date()))));
-  profile->FromExchangeItem(&item, nullptr);
+  SetModDate(*profile, values.mod_date());
   return profile;
-}
-
-Z_Archive Store(const Z_Tarv_ProfileAllgListe& list) {
-  Z_Archive archive(list.GetArchiveSize(nullptr));
-  list.StoreToArchive(archive, nullptr);
-  return archive;
 }
 
 Z_Archive ArchiveOf(int count) {
@@ -82,15 +63,9 @@ Z_Archive ArchiveOf(int count) {
   return Store(list);
 }
 
-bool Load(Z_Tarv_ProfileAllgListe& list, Z_Archive& archive) {
-  archive.Reset();
-  list.LoadFromArchive(archive, nullptr);
-  return !archive.HasFailed();
-}
-
-/// What the measurements start from. It is made once, and each side's rows are loaded from its own bytes.
-struct Inputs {
-  Inputs() {
+/// What the measurements start from. Each side's rows are loaded from its own bytes.
+struct Inputs : Sides<Z_Tarv_ProfileAllgListe, peer::Profiles> {
+  Inputs() : Sides(ArchiveOf(kProfiles)) {
     Load(list, archive);
     list.ToExchangeItem(&tree, nullptr);
     for (int row = 0; row < kProfiles; ++row) FillPeer(*peer_on_heap.add_rows(), row);
@@ -98,60 +73,34 @@ struct Inputs {
     peer_on_arena->ParseFromString(peer_bytes);
   }
 
-  Z_Archive archive = ArchiveOf(kProfiles);
   Z_Archive large_archive = ArchiveOf(10 * kProfiles);
-  Z_Tarv_ProfileAllgListe list;
   Z_ExchangeItemClass tree{L"profiles"};
-
-  google::protobuf::Arena arena;
-  peer::Profiles peer_on_heap;
-  peer::Profiles* peer_on_arena = google::protobuf::Arena::CreateMessage<peer::Profiles>(&arena);
-  std::string peer_bytes;
 };
 
-Inputs& TheInputs() {
-  static Inputs inputs;
-  return inputs;
-}
-
-/// Times `run`, which answers whether it did its work, after one run that warms the heap.
-void Add(const char* name, bool (*run)(Inputs&)) {
-  benchmark::RegisterBenchmark(name, [run](benchmark::State& state) {
-    bool done = run(TheInputs());
-    for (auto _ : state) done &= run(TheInputs());
-    if (!done) state.SkipWithError("the work was not done");
-  })->Unit(benchmark::kMillisecond);
-}
-
-bool StorePeer(const peer::Profiles& profiles, std::size_t expected_size) {
-  const std::size_t size = profiles.ByteSizeLong();
-  const auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-  return profiles.SerializeWithCachedSizesToArray(bytes.get()) == bytes.get() + expected_size;
-}
-
 const bool kRegistered = [] {
-  Add("store", [](Inputs& in) { return Store(in.list).Bufsize() == in.archive.Bufsize(); });
-  Add("load", [](Inputs& in) {
+  Add<Inputs>("store", [](Inputs& in) { return Store(in.list).Bufsize() == in.archive.Bufsize(); });
+  Add<Inputs>("load", [](Inputs& in) {
     Z_Tarv_ProfileAllgListe list;
     return Load(list, in.archive) && list.Anzahl() == kProfiles;
   });
-  Add("load_ten_times_as_many", [](Inputs& in) {
+  Add<Inputs>("load_ten_times_as_many", [](Inputs& in) {
     Z_Tarv_ProfileAllgListe list;
     return Load(list, in.large_archive) && list.Anzahl() == 10 * kProfiles;
   });
-  Add("import", [](Inputs& in) {
+  Add<Inputs>("import", [](Inputs& in) {
     Z_Tarv_ProfileAllgListe list;
     return list.FromExchangeItem(&in.tree, nullptr) && list.Anzahl() == kProfiles;
   });
-  Add("export", [](Inputs& in) {
+  Add<Inputs>("export", [](Inputs& in) {
     Z_ExchangeItemClass tree(L"profiles");
     return in.list.ToExchangeItem(&tree, nullptr);
   });
 
-  Add("peer_store", [](Inputs& in) { return StorePeer(in.peer_on_heap, in.peer_bytes.size()); });
-  Add("peer_store_arena", [](Inputs& in) { return StorePeer(*in.peer_on_arena, in.peer_bytes.size()); });
-  Add("peer_load", [](Inputs& in) { return peer::Profiles().ParseFromString(in.peer_bytes); });
-  Add("peer_load_arena", [](Inputs& in) {
+  Add<Inputs>("peer_store", [](Inputs& in) { return StorePeer(in.peer_on_heap, in.peer_bytes.size()); });
+  Add<Inputs>("peer_store_arena",
+              [](Inputs& in) { return StorePeer(*in.peer_on_arena, in.peer_bytes.size()); });
+  Add<Inputs>("peer_load", [](Inputs& in) { return peer::Profiles().ParseFromString(in.peer_bytes); });
+  Add<Inputs>("peer_load_arena", [](Inputs& in) {
     google::protobuf::Arena arena;
     return google::protobuf::Arena::CreateMessage<peer::Profiles>(&arena)->ParseFromString(in.peer_bytes);
   });
@@ -161,7 +110,7 @@ const bool kRegistered = [] {
 }  // namespace
 
 double HeapPerProfile() {
-  Z_Archive& archive = TheInputs().archive;
+  Z_Archive& archive = TheInputs<Inputs>().archive;
   const auto in_use = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
   const double before = in_use();
   Z_Tarv_ProfileAllgListe list;

@@ -1,6 +1,7 @@
 // Operations that must not grow faster than their input. Each runs at two sizes, a factor of ten apart.
 
 #include <benchmark/benchmark.h>
+#include <tarv/diff_packages/ZTarvDiffEntry.h>
 #include <tarv/finishes_prices/ZTarvMaterialPreise.h>
 #include <tarv/profiles/ZTarvBaugruppenAufloesung.h>
 #include <tarv/profiles/ZTarvHersteller.h>
@@ -35,11 +36,28 @@ void StoreAndLoadGraduatedPrices(benchmark::State& state) {
   }
 }
 
-void LoadPricesByPages(benchmark::State& state) {
+void AddPackageEntries(Z_Tarv_DiffEntryListe& entries, int count) {
+  for (int row = 0; row < count; ++row) {
+    auto* entry = new Z_Tarv_DiffEntry(Z_ID(row));
+    entry->SetClassNr(100 + row % 40);
+    entry->SetKeyPath0(L"Serie " + MakeString(row % 200));
+    entry->SetKeyPath1(Key(row));
+    entry->SetDBAction(AT_TarvDiffDBActionDef{1 + row % 5});
+    entry->SetCustomerAction(AT_TarvDiffDBActionDef{1 + row % 3});
+    entry->SetDataAction(AT_TarvDiffDataActionDef{1 + row % 9});
+    entry->SetIdCurrentBO(Z_ID(1'000'000 + row));
+    entries.AddTail(entry);
+  }
+}
+
+/// Loads a paged list of `state.range()` rows in full pages, in order, into a fresh list. The pages are built
+/// beforehand, each the export of a list of one page of rows made by `add_rows`.
+template <class List>
+void LoadByPages(benchmark::State& state, void (*add_rows)(List&, int)) {
   const int total = state.range();
-  const int page_size = Z_Tarv_MaterialPreiseListe::GetVirtualTransportSize();
-  Z_Tarv_MaterialPreiseListe rows;
-  AddPrices(rows, page_size);
+  const int page_size = List::GetVirtualTransportSize();
+  List rows;
+  add_rows(rows, page_size);
   std::vector<std::unique_ptr<Z_ExchangeItemClass>> pages;
   for (int start = 0; start < total; start += page_size) {
     auto& page = pages.emplace_back(new Z_ExchangeItemClass(L"page"));
@@ -48,11 +66,14 @@ void LoadPricesByPages(benchmark::State& state) {
     rows.ToExchangeItem(page.get(), nullptr);
   }
   for (auto _ : state) {
-    Z_Tarv_MaterialPreiseListe prices;
-    for (const auto& page : pages) prices.AddFromExchangeItem(page.get(), nullptr);
-    if (!prices.IsListCompletlyLoaded()) state.SkipWithError("rows are missing");
+    List list;
+    for (const auto& page : pages) list.AddFromExchangeItem(page.get(), nullptr);
+    if (!list.IsListCompletlyLoaded()) state.SkipWithError("rows are missing");
   }
 }
+
+void LoadPricesByPages(benchmark::State& state) { LoadByPages(state, AddPrices); }
+void LoadPackageEntriesByPages(benchmark::State& state) { LoadByPages(state, AddPackageEntries); }
 
 void TransferKeysRemovingHalf(benchmark::State& state) {
   Z_Tarv_Baugruppen_ProfilListe original;
@@ -108,5 +129,7 @@ BENCHMARK(LoadPricesByPages)->Apply(AtTwoSizes);
 BENCHMARK(TransferKeysRemovingHalf)->Apply(AtTwoSizes);
 BENCHMARK(FillAndListPermittedProfiles)->Apply(AtTwoSizes);
 BENCHMARK(SeekAnAbsentKey)->Apply(AtTwoSizes);
+// At ten times the sizes of the others, those of a large package; its figure compares the two.
+BENCHMARK(LoadPackageEntriesByPages)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
