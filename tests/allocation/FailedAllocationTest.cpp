@@ -1,7 +1,8 @@
 // Every allocation that an operation makes is made to fail in turn, one run for each, until a run has none
 // left to fail. Whichever fails, the archive stays sound, the objects can still be stored, read again and
 // deleted, nothing leaks, and the run in which nothing fails gives what it always gives. An operation that
-// tells of no failure, by an exception, a failed archive or the answer false, has done all of its work.
+// tells of no failure, by an exception, a failed archive or the answer false, has done all of its work; a
+// page that fails keeps the rows that it placed.
 
 #include <cstring>
 #include <new>
@@ -12,7 +13,7 @@
 namespace tarv::test {
 namespace {
 
-enum class Operation { kStore, kLoadIntoNew, kLoadOverData, kExport, kImport };
+enum class Operation { kStore, kLoadIntoNew, kLoadOverData, kExport, kImport, kPlacePage };
 
 /// The capacity of an archive that is made for the stored size exactly.
 constexpr int kExactly = -1;
@@ -167,6 +168,46 @@ Outcome Importing(const Kind& kind, const AllocationFaults& faults) {
   return run;
 }
 
+/// How many allocations placing the page's first `rows` into a new list makes.
+std::int64_t AllocationsToPlace(const Kind& kind, int rows) {
+  const Item page = kind.page(rows);
+  const auto list = kind.make(0);
+  const ArmedAllocator counting;
+  list->AddPage(page);
+  return counting.Allocations();
+}
+
+/// What a new list holds when allocation `nth` of placing the page fails in one of its rows: the rows in
+/// front of that one, whose allocations all come before it.
+Bytes RowsInFront(const Kind& kind, std::int64_t nth) {
+  int rows = 0;
+  while (rows < kind.page_rows && AllocationsToPlace(kind, rows + 1) < nth) ++rows;
+  const auto list = kind.make(0);
+  EXPECT_TRUE(list->AddPage(kind.page(rows)));
+  return list->Stored();
+}
+
+/// A page placed into a new list. When that fails, it answers false without a message or an exception, and
+/// keeps the rows that it placed; the page placed again then fills in the others.
+Outcome Placing(const Kind& kind, const AllocationFaults& faults) {
+  const Item page = kind.page(kind.page_rows);
+  const auto list = kind.make(0);
+  Messages messages;
+  bool answer = false;
+  const ArmedRun armed = RunArmed(faults, [&] { answer = list->AddPage(page); });
+  EXPECT_FALSE(armed.threw);
+  Outcome run;
+  run.failed = armed.failed;
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  if (run.failed && !answer) {
+    EXPECT_TRUE(Same(list->Stored(), RowsInFront(kind, faults.fail_nth)));
+    answer = list->AddPage(page);
+  }
+  EXPECT_TRUE(answer);
+  run.result = list->Stored();
+  return run;
+}
+
 struct Case {
   Kind kind;
   std::string what;
@@ -193,6 +234,9 @@ Outcome RunOnce(const Case& test, const AllocationFaults& faults) {
     case Operation::kImport:
       run = Importing(test.kind, faults);
       break;
+    case Operation::kPlacePage:
+      run = Placing(test.kind, faults);
+      break;
   }
   if (!run.failed) {
     EXPECT_THAT(messages.Take(), IsEmpty());
@@ -218,6 +262,7 @@ std::vector<Case> AllCases() {
       cases.push_back({kind, "exported", Operation::kExport});
       cases.push_back({kind, "imported", Operation::kImport});
     }
+    if (kind.page_rows > 0) cases.push_back({kind, "placed from a page", Operation::kPlacePage});
   }
   return cases;
 }

@@ -1,5 +1,6 @@
 #include "allocation/Subjects.h"
 
+#include "support/Pages.h"
 #include "tarv/diff_packages/ZTarvDiffDetailRow.h"
 #include "tarv/diff_packages/ZTarvDiffMassDataRow.h"
 #include "tarv/diff_packages/ZTarvDiffRefCheckResult.h"
@@ -92,6 +93,12 @@ class SubjectOf final : public Subject {
   bool Import(const Z_ExchangeItemClass* item) override {
     if constexpr (requires { object_->FromExchangeItem(item, nullptr); }) {
       return object_->FromExchangeItem(item, nullptr);
+    }
+    return false;
+  }
+  bool AddPage(const Z_ExchangeItemClass* page) override {
+    if constexpr (requires { object_->AddFromExchangeItem(page, nullptr); }) {
+      return object_->AddFromExchangeItem(page, nullptr);
     }
     return false;
   }
@@ -196,7 +203,7 @@ Kind FrameWithPermittedProfiles() {
 }
 
 Kind PagedPrices() {
-  return KindOf<Z_Tarv_MaterialPreiseListe>(
+  Kind kind = KindOf<Z_Tarv_MaterialPreiseListe>(
       "a paged price list", [](Z_Tarv_MaterialPreiseListe& prices, int variant) {
         prices.AddTail(static_cast<Z_Tarv_MaterialPreise*>(nullptr));
         for (int i = 0; i < (variant == 1 ? 20 : 2); ++i) {
@@ -210,6 +217,11 @@ Kind PagedPrices() {
           if (i % 5 == 0) prices.AddTail(static_cast<Z_Tarv_MaterialPreise*>(nullptr));
         }
       });
+  // Past the start of a new list, which it pads with placeholders.
+  constexpr int kStart = 5;
+  kind.page_rows = 3;
+  kind.page = [](int rows) { return Page(kStart, rows, X_Int32(kStart + 3 + 2)); };
+  return kind;
 }
 
 Kind ProfileCombination() {
