@@ -1,6 +1,8 @@
 // Every allocation that an operation makes is made to fail in turn, one run for each, until a run has none
 // left to fail. Whichever fails, the archive stays sound, the objects can still be stored, read again and
-// deleted, nothing leaks, and the run in which nothing fails gives what it always gives.
+// deleted, nothing leaks, and the run in which nothing fails gives what it always gives. An operation that
+// tells of no failure, by an exception, a failed archive or the answer false, has done all of its work; a
+// page that fails keeps the rows that it placed.
 
 #include <cstring>
 #include <new>
@@ -11,7 +13,7 @@
 namespace tarv::test {
 namespace {
 
-enum class Operation { kStore, kLoadIntoNew, kLoadOverData, kExport, kImport };
+enum class Operation { kStore, kLoadIntoNew, kLoadOverData, kExport, kImport, kPlacePage };
 
 /// The capacity of an archive that is made for the stored size exactly.
 constexpr int kExactly = -1;
@@ -65,30 +67,44 @@ void ExpectSound(Z_Archive& archive) {
   EXPECT_LE(archive.CurrentIdx(), archive.CurrentSize());
 }
 
-/// Runs `action` with the allocator armed, and answers whether an allocation failed. The `std::bad_alloc` of
-/// a failed one ends the action here.
+/// What an action did with the allocator armed.
+struct ArmedRun {
+  /// Whether an allocation failed.
+  bool failed = false;
+  /// Whether its `std::bad_alloc` ended the action.
+  bool threw = false;
+};
+
 template <class Action>
-bool FailsUnder(const AllocationFaults& faults, Action action) {
+ArmedRun RunArmed(const AllocationFaults& faults, Action action) {
   const ArmedAllocator armed(faults);
+  ArmedRun run;
   try {
     action();
   } catch (const std::bad_alloc&) {
+    run.threw = true;
   }
-  return armed.HasFailed();
+  run.failed = armed.HasFailed();
+  return run;
 }
 
 Outcome Storing(const Kind& kind, int capacity, const AllocationFaults& faults) {
   const auto object = kind.make(1);
   const Bytes whole = object->Stored();
   Z_Archive archive(capacity == kExactly ? whole.Size() : capacity);
-  Outcome run;
-  run.failed = FailsUnder(faults, [&] {
+  const ArmedRun armed = RunArmed(faults, [&] {
     object->Size();
     object->Store(archive);
   });
-  if (!run.failed) {
+  Outcome run;
+  run.failed = armed.failed;
+  if (!armed.threw && !archive.HasFailed()) {
+    // A store that tells of no failure wrote the whole object.
     run.result = Bytes(archive);
-  } else if (HoldsItsPosition(archive)) {
+    return run;
+  }
+  EXPECT_TRUE(armed.failed);
+  if (HoldsItsPosition(archive)) {
     EXPECT_TRUE(BeginsLike(Bytes(archive), whole));
     ExpectSound(archive);
     run.result = object->Stored();
@@ -100,15 +116,17 @@ Outcome Loading(const Kind& kind, int variant, const AllocationFaults& faults) {
   const Bytes source = kind.make(1)->Stored();
   const auto object = kind.make(variant);
   Z_Archive archive = source.ToArchive();
+  const ArmedRun armed = RunArmed(faults, [&] { object->Load(archive); });
   Outcome run;
-  run.failed = FailsUnder(faults, [&] { object->Load(archive); });
-  if (run.failed) {
+  run.failed = armed.failed;
+  if (armed.threw || archive.HasFailed()) {
+    EXPECT_TRUE(armed.failed);
     ExpectSound(archive);
     object->Stored();
     Z_Archive again = source.ToArchive();
     object->Load(again);
   } else {
-    EXPECT_FALSE(archive.HasFailed());
+    // A load that tells of no failure read the whole object.
     EXPECT_EQ(archive.CurrentIdx(), source.Size());
   }
   run.result = object->Stored();
@@ -121,9 +139,9 @@ Outcome Exporting(const Kind& kind, const AllocationFaults& faults) {
   Item item;
   bool answer = false;
   Outcome run;
-  run.failed = FailsUnder(faults, [&] { answer = object->Export(item); });
+  run.failed = RunArmed(faults, [&] { answer = object->Export(item); }).failed;
   EXPECT_TRUE(Same(object->Stored(), before)) << "exporting changes nothing";
-  if (run.failed) {
+  if (run.failed && !answer) {
     item = Item();
     answer = object->Export(item);
   }
@@ -140,13 +158,53 @@ Outcome Importing(const Kind& kind, const AllocationFaults& faults) {
   const auto object = kind.make(0);
   bool answer = false;
   Outcome run;
-  run.failed = FailsUnder(faults, [&] { answer = object->Import(item); });
-  if (run.failed) {
+  run.failed = RunArmed(faults, [&] { answer = object->Import(item); }).failed;
+  if (run.failed && !answer) {
     object->Stored();
     answer = object->Import(item);
   }
   EXPECT_TRUE(answer);
   run.result = object->Stored();
+  return run;
+}
+
+/// How many allocations placing the page's first `rows` into a new list makes.
+std::int64_t AllocationsToPlace(const Kind& kind, int rows) {
+  const Item page = kind.page(rows);
+  const auto list = kind.make(0);
+  const ArmedAllocator counting;
+  list->AddPage(page);
+  return counting.Allocations();
+}
+
+/// What a new list holds when allocation `nth` of placing the page fails in one of its rows: the rows in
+/// front of that one, whose allocations all come before it.
+Bytes RowsInFront(const Kind& kind, std::int64_t nth) {
+  int rows = 0;
+  while (rows < kind.page_rows && AllocationsToPlace(kind, rows + 1) < nth) ++rows;
+  const auto list = kind.make(0);
+  EXPECT_TRUE(list->AddPage(kind.page(rows)));
+  return list->Stored();
+}
+
+/// A page placed into a new list. When that fails, it answers false without a message or an exception, and
+/// keeps the rows that it placed; the page placed again then fills in the others.
+Outcome Placing(const Kind& kind, const AllocationFaults& faults) {
+  const Item page = kind.page(kind.page_rows);
+  const auto list = kind.make(0);
+  Messages messages;
+  bool answer = false;
+  const ArmedRun armed = RunArmed(faults, [&] { answer = list->AddPage(page); });
+  EXPECT_FALSE(armed.threw);
+  Outcome run;
+  run.failed = armed.failed;
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  if (run.failed && !answer) {
+    EXPECT_TRUE(Same(list->Stored(), RowsInFront(kind, faults.fail_nth)));
+    answer = list->AddPage(page);
+  }
+  EXPECT_TRUE(answer);
+  run.result = list->Stored();
   return run;
 }
 
@@ -176,6 +234,9 @@ Outcome RunOnce(const Case& test, const AllocationFaults& faults) {
     case Operation::kImport:
       run = Importing(test.kind, faults);
       break;
+    case Operation::kPlacePage:
+      run = Placing(test.kind, faults);
+      break;
   }
   if (!run.failed) {
     EXPECT_THAT(messages.Take(), IsEmpty());
@@ -186,17 +247,22 @@ Outcome RunOnce(const Case& test, const AllocationFaults& faults) {
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
   for (const Kind& kind : {MakerWithLongName(200'000), AssemblyProfile(100), MeasuresWithAssembly(),
-                           PermittedProfiles(), FrameWithPermittedProfiles(), PagedPrices()}) {
-    for (const int capacity : {0, 16}) {
-      cases.push_back(
-          {kind, "stored into room for " + std::to_string(capacity), Operation::kStore, capacity});
+                           PermittedProfiles(), FrameWithPermittedProfiles(), PagedPrices(),
+                           ProfileCombination(), DetailRows(), MassDataRows(), ReferenceFindings()}) {
+    if (kind.archived) {
+      for (const int capacity : {0, 16}) {
+        cases.push_back(
+            {kind, "stored into room for " + std::to_string(capacity), Operation::kStore, capacity});
+      }
+      cases.push_back({kind, "stored into room for its size", Operation::kStore, kExactly});
+      cases.push_back({kind, "loaded into a new one", Operation::kLoadIntoNew});
+      cases.push_back({kind, "loaded over other data", Operation::kLoadOverData});
     }
-    cases.push_back({kind, "stored into room for its size", Operation::kStore, kExactly});
-    cases.push_back({kind, "loaded into a new one", Operation::kLoadIntoNew});
-    cases.push_back({kind, "loaded over other data", Operation::kLoadOverData});
-    if (!kind.exchanged) continue;
-    cases.push_back({kind, "exported", Operation::kExport});
-    cases.push_back({kind, "imported", Operation::kImport});
+    if (kind.exchanged) {
+      cases.push_back({kind, "exported", Operation::kExport});
+      cases.push_back({kind, "imported", Operation::kImport});
+    }
+    if (kind.page_rows > 0) cases.push_back({kind, "placed from a page", Operation::kPlacePage});
   }
   return cases;
 }
@@ -214,6 +280,14 @@ TEST(FailedAllocation, LeavesEverythingSoundWhicheverAllocationFails) {
       if (!run.failed) break;
     }
   }
+}
+
+TEST(FailedAllocation, ReachesTheLibrarysOwnObjects) {
+  // Records, blobs, exchange items and hash nodes come from the library's allocator, and the runs above are
+  // to fail those allocations too.
+  const ArmedAllocator armed({.fail_nth = 1});
+  const std::unique_ptr<Z_Archive> blob(new Z_Archive(16));
+  EXPECT_EQ(blob, nullptr);
 }
 
 TEST(FailedAllocation, OfALargeGrowthLeavesTheArchiveSound) {

@@ -13,6 +13,8 @@ struct State {
   std::atomic<std::int64_t> allocations = 0;
   std::atomic<std::size_t> bytes = 0;
   std::atomic<bool> failed = false;
+  std::atomic<const void*> watched = nullptr;
+  std::atomic<bool> freed = false;
 };
 
 constinit State state;
@@ -42,6 +44,13 @@ void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
   return memory;
 }
 
+void Release(void* memory) noexcept {
+  if (memory != nullptr && memory == state.watched.load(std::memory_order_relaxed)) {
+    state.freed.store(true, std::memory_order_relaxed);
+  }
+  std::free(memory);
+}
+
 }  // namespace
 
 ArmedAllocator::ArmedAllocator(AllocationFaults faults) {
@@ -58,10 +67,18 @@ std::int64_t ArmedAllocator::Allocations() const { return state.allocations; }
 std::size_t ArmedAllocator::BytesRequested() const { return state.bytes; }
 bool ArmedAllocator::HasFailed() const { return state.failed; }
 
+void WatchFree(const void* memory) {
+  state.freed = false;
+  state.watched = memory;
+}
+
+bool WasFreed() { return state.freed; }
+
 }  // namespace tarv::test
 
 using tarv::test::Allocate;
 using tarv::test::AllocateOrThrow;
+using tarv::test::Release;
 
 constexpr std::size_t kPlain = alignof(std::max_align_t);
 
@@ -82,15 +99,15 @@ void* operator new[](std::size_t size, std::align_val_t alignment, const std::no
   return Allocate(size, static_cast<std::size_t>(alignment));
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept { Release(memory); }
+void operator delete[](void* memory) noexcept { Release(memory); }
+void operator delete(void* memory, std::size_t) noexcept { Release(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { Release(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { Release(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { Release(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { Release(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { Release(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { Release(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { Release(memory); }
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept { Release(memory); }
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept { Release(memory); }

@@ -34,4 +34,10 @@ class ArmedAllocator {
   bool HasFailed() const;
 };
 
+/// Watches for `memory` to be given back, armed or not: for a test that expects an object to be deleted once
+/// nothing refers to it. One address is watched at a time.
+void WatchFree(const void* memory);
+/// Whether the watched memory was given back since `WatchFree`.
+bool WasFreed();
+
 }  // namespace tarv::test

@@ -1,14 +1,78 @@
 #include "allocation/Subjects.h"
 
+#include "support/Pages.h"
+#include "tarv/diff_packages/ZTarvDiffDetailRow.h"
+#include "tarv/diff_packages/ZTarvDiffMassDataRow.h"
+#include "tarv/diff_packages/ZTarvDiffRefCheckResult.h"
 #include "tarv/finishes_prices/ZTarvMaterialPreise.h"
 #include "tarv/foundation/ZTarvMapZulProf.h"
 #include "tarv/profiles/ZTarvBaugruppenAufloesung.h"
 #include "tarv/profiles/ZTarvHersteller.h"
 #include "tarv/profiles/ZTarvProfMasse.h"
+#include "tarv/rebates_glazing/ZTarvUfProfilkombination.h"
 #include "tarv/series/ZTarvSerBld.h"
 
 namespace tarv::test {
 namespace {
+
+/// Whether objects of `T` are archived: a list is when its rows are.
+template <class T>
+constexpr bool IsArchived() {
+  if constexpr (requires { typename T::Element; }) {
+    return requires(typename T::Element & row, Z_Archive & archive) {
+      row.LoadFromArchive(archive, nullptr);
+    };
+  }
+  return true;
+}
+
+/// Appends the value if it is a `T`: whether it is null, and what it holds.
+template <class T>
+bool FlattenAs(const Z_ExchangeValue& value, int type, Bytes& bytes) {
+  if (!value.Holds<Nullable<T>>()) return false;
+  T held{};
+  bytes.U8(type).Bool(value.Read(held) == Z_ExchangeValue::Outcome::kAssigned);
+  if constexpr (std::is_same_v<T, bool>) {
+    bytes.Bool(held);
+  } else if constexpr (std::is_same_v<T, int>) {
+    bytes.I32(held);
+  } else if constexpr (std::is_same_v<T, double>) {
+    bytes.F64(held);
+  } else if constexpr (std::is_same_v<T, Z_ID>) {
+    bytes.I64(held.ToInt64());
+  } else if constexpr (std::is_same_v<T, Z_LStringW>) {
+    bytes.Text(held.ToUtf8());
+  } else if constexpr (std::is_same_v<T, Z_Date>) {
+    bytes.I32(held.Year()).U8(held.Month()).U8(held.Day());
+  } else if constexpr (std::is_same_v<T, Z_Currency>) {
+    bytes.F64(held.ToDouble());
+  } else {
+    bytes.Bool(!held.IsNull());
+    if (!held.IsNull()) bytes.Raw(Bytes(*held));
+  }
+  return true;
+}
+
+template <class... T>
+void FlattenValue(const Z_ExchangeValue& value, Bytes& bytes) {
+  int type = 0;
+  EXPECT_TRUE((FlattenAs<T>(value, ++type, bytes) || ...)) << "a value of a type that is not flattened";
+}
+
+/// Appends an exchange tree, so that two can be compared by their bytes: each item's kind and name, the
+/// children of a class or sequence in order, and each value's type and contents.
+void Flatten(const Z_ExchangeItem& item, Bytes& bytes) {
+  bytes.Text(item.Name());
+  if (const Z_ExchangeValue* value = item.GetExchangeValue()) {
+    FlattenValue<bool, int, double, Z_ID, Z_LStringW, Z_Date, Z_Currency, Blob>(*value, bytes);
+    return;
+  }
+  const Z_ExchangeItemClass* as_class = item.GetExchangeItemClass();
+  const Z_ExchangeNode& node =
+      as_class != nullptr ? static_cast<const Z_ExchangeNode&>(*as_class) : *item.GetExchangeItemSequence();
+  bytes.U8(as_class != nullptr ? 'c' : 's').I32(node.GetCount());
+  for (int i = 0; i < node.GetCount(); ++i) Flatten(*node.GetItemByIdx(i), bytes);
+}
 
 template <class T>
 class SubjectOf final : public Subject {
@@ -32,7 +96,24 @@ class SubjectOf final : public Subject {
     }
     return false;
   }
-  Bytes Stored() const override { return test::Stored(*object_); }
+  bool AddPage(const Z_ExchangeItemClass* page) override {
+    if constexpr (requires { object_->AddFromExchangeItem(page, nullptr); }) {
+      return object_->AddFromExchangeItem(page, nullptr);
+    }
+    return false;
+  }
+  Bytes Stored() const override {
+    if constexpr (IsArchived<T>()) {
+      return test::Stored(*object_);
+    } else {
+      Item item;
+      EXPECT_TRUE(Export(item));
+      const Z_ExchangeItemClass* exported = item;
+      Bytes bytes;
+      Flatten(*exported, bytes);
+      return bytes;
+    }
+  }
 
  private:
   std::unique_ptr<T> object_;
@@ -41,12 +122,13 @@ class SubjectOf final : public Subject {
 /// The kind of `T`, whose variants 1 and 2 `fill` makes.
 template <class T, class Fill>
 Kind KindOf(std::string name, Fill fill) {
-  Kind kind{std::move(name), [fill](int variant) -> std::unique_ptr<Subject> {
+  Kind kind{.name = std::move(name), .make = [fill](int variant) -> std::unique_ptr<Subject> {
               auto subject = std::make_unique<SubjectOf<T>>();
               if (variant != 0) fill(subject->Object(), variant);
               return subject;
             }};
   kind.exchanged = requires { &T::ToExchangeItem; };
+  kind.archived = IsArchived<T>();
   return kind;
 }
 
@@ -121,7 +203,7 @@ Kind FrameWithPermittedProfiles() {
 }
 
 Kind PagedPrices() {
-  return KindOf<Z_Tarv_MaterialPreiseListe>(
+  Kind kind = KindOf<Z_Tarv_MaterialPreiseListe>(
       "a paged price list", [](Z_Tarv_MaterialPreiseListe& prices, int variant) {
         prices.AddTail(static_cast<Z_Tarv_MaterialPreise*>(nullptr));
         for (int i = 0; i < (variant == 1 ? 20 : 2); ++i) {
@@ -133,6 +215,71 @@ Kind PagedPrices() {
           }
           prices.AddTail(price);
           if (i % 5 == 0) prices.AddTail(static_cast<Z_Tarv_MaterialPreise*>(nullptr));
+        }
+      });
+  // Past the start of a new list, which it pads with placeholders.
+  constexpr int kStart = 5;
+  kind.page_rows = 3;
+  kind.page = [](int rows) { return Page(kStart, rows, X_Int32(kStart + 3 + 2)); };
+  return kind;
+}
+
+Kind ProfileCombination() {
+  using C = Z_Tarv_UfProfilkombination;
+  return KindOf<C>("a U-value combination with its profile lists", [](C& combination, int variant) {
+    combination.SetID(Z_ID(300 + variant));
+    combination.SetKurzbezeichnung(Long(L"Kombination ", variant));
+    combination.SetSuchString_Left1(Long(L"Blendrahmen ", variant));
+    combination.SetUfWert(1.1 * variant);
+    for (const auto at :
+         {&C::GetUfProfilkombinationProfileListe_Left1, &C::GetUfProfilkombinationProfileListe_Left2,
+          &C::GetUfProfilkombinationProfileListe_Left3, &C::GetUfProfilkombinationProfileListe_Right1,
+          &C::GetUfProfilkombinationProfileListe_Right2, &C::GetUfProfilkombinationProfileListe_Right3,
+          &C::GetUfProfilkombinationProfileListe_Right4}) {
+      for (int i = 0; i < (variant == 1 ? 3 : 1); ++i) {
+        Z_Tarv_UfProfilkombinationProfile& profile = AddRow(*(combination.*at)());
+        profile.SetIdProfil(Z_ID(1000 * variant + i));
+        profile.SetProfilKey(Long(L"Profil ", i));
+        profile.SetVstAufbauNr(i);
+      }
+    }
+  });
+}
+
+Kind DetailRows() {
+  return KindOf<Z_TarvDiffDetailRowListe>(
+      "the detail rows of a package entry", [](Z_TarvDiffDetailRowListe& rows, int variant) {
+        rows.SetIdDiffItem(Z_ID(70 + variant));
+        rows.SetClassNr(12 * variant);
+        for (int i = 0; i < 2; ++i) {
+          rows.AddTail(new Z_TarvDiffDetailRow(i, Long(L"Feld ", i), Long(L"neu ", variant), Long(L"alt ", i),
+                                               true, false));
+        }
+      });
+}
+
+Kind MassDataRows() {
+  return KindOf<Z_TarvDiffMassDataRowListe>(
+      "the mass-data rows of a class", [](Z_TarvDiffMassDataRowListe& rows, int variant) {
+        rows.SetClassNr(13 * variant);
+        for (int i = 0; i < 2; ++i) {
+          auto* row = new Z_TarvDiffMassDataRow(i, Long(L"Massendaten ", i * variant));
+          row->SetMassDataAction(AT_TarvDiffMassDataActionDef{2});
+          rows.AddTail(row);
+        }
+      });
+}
+
+Kind ReferenceFindings() {
+  return KindOf<Z_TarvDiffRefCheckResultListe>(
+      "the findings of a reference check", [](Z_TarvDiffRefCheckResultListe& findings, int variant) {
+        findings.SetClassNr(14 * variant);
+        for (int i = 0; i < 2; ++i) {
+          auto* finding = new Z_TarvDiffRefCheckResult(14, Long(L"Artikel ", i * variant), L"res", L"ref");
+          for (int reference = 0; reference < 2; ++reference) {
+            finding->GetReferenceList().AddTail(Long(L"Verweis ", reference));
+          }
+          findings.AddTail(finding);
         }
       });
 }

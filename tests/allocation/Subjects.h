@@ -22,7 +22,10 @@ class Subject {
   /// Both answer false for a class without an exchange form.
   virtual bool Export(Z_ExchangeItemClass* item) const = 0;
   virtual bool Import(const Z_ExchangeItemClass* item) = 0;
-  /// Sized and stored into a new archive, as a host does; the size must be what was written.
+  /// Places a page of rows; false for a class that is not loaded page by page.
+  virtual bool AddPage(const Z_ExchangeItemClass* page) = 0;
+  /// Sized and stored into a new archive, as a host does; the size must be what was written. A class that is
+  /// not archived gives its exchange form instead, flattened into bytes.
   virtual Bytes Stored() const = 0;
 };
 
@@ -32,6 +35,11 @@ struct Kind {
   /// Variant 0 is a new object, 1 the one under test, 2 one with other data to be read over.
   std::function<std::unique_ptr<Subject>(int variant)> make;
   bool exchanged = false;
+  bool archived = true;
+  /// For a list that is loaded page by page: the rows of its page, and the page with the first `rows` of
+  /// them.
+  int page_rows = 0;
+  std::function<Item(int rows)> page = nullptr;
 };
 
 /// A maker whose short name has `length` characters.
@@ -44,7 +52,14 @@ Kind MeasuresWithAssembly();
 Kind PermittedProfiles();
 /// A frame whose permitted profiles and coupling systems travel in blobs.
 Kind FrameWithPermittedProfiles();
-/// A price list with placeholders, whose rows hold price scales.
+/// A price list with placeholders, whose rows hold price scales, and a page of three such rows.
 Kind PagedPrices();
+/// A U-value combination with profiles at each position, which travel in its blob.
+Kind ProfileCombination();
+/// The three lists of a difference package that travel only in the exchange tree, each with its class number
+/// and rows, and the detail rows with their item too.
+Kind DetailRows();
+Kind MassDataRows();
+Kind ReferenceFindings();
 
 }  // namespace tarv::test

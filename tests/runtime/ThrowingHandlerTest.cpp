@@ -7,6 +7,7 @@
 #include "support/Throwing.h"
 #include "tarv/profiles/ZTarvProfMasse.h"
 #include "tarv/profiles/ZTarvProfileAllg.h"
+#include "tarv/rebates_glazing/ZTarvUfProfilkombination.h"
 
 namespace tarv::test {
 namespace {
@@ -144,6 +145,50 @@ TEST(ThrowingHandler, LeavesADamagedReadFailedAtItsEnd) {
     Z_Archive reread = bytes.ToArchive();
     Load(reread, again, nullptr);
     EXPECT_THAT(messages.Take(), SizeIs(1));
+  }
+}
+
+/// `stored` with `blob`, the sound blob of a combination's profile lists in it, made to count −1 profiles at
+/// their first position. The bytes around the blob are whole. No writer writes that.
+Bytes WithNegativeProfileCount(const Bytes& stored, const Bytes& blob) {
+  const Bytes first_count = Bytes().U8(1).List(1);
+  EXPECT_EQ(blob.First(first_count.Size()), first_count);
+  const Bytes damaged = blob.Replaced(first_count, Bytes().U8(1).List(-1));
+  return stored.Replaced(Bytes().BlobField(blob), Bytes().BlobField(damaged));
+}
+
+TEST(ThrowingHandler, LeavesTheReadOfACombinationWithADamagedBlobFailed) {
+  Z_Tarv_UfProfilkombinationListe list;
+  Z_Tarv_UfProfilkombination& combination = AddRow(list);
+  combination.SetKurzbezeichnung(L"Blendrahmen");
+  AddRow(*combination.GetUfProfilkombinationProfileListe_Left1()).SetProfilKey(L"Profil 1");
+  const Bytes alone = Stored(combination);
+  const Bytes blob(*combination.GetUfProfilArchiv());
+  const struct {
+    const char* what;
+    Bytes bytes;
+    void (*load)(Z_Archive& archive);
+  } kCases[] = {
+      {"alone", WithNegativeProfileCount(alone, blob),
+       [](Z_Archive& archive) {
+         Z_Tarv_UfProfilkombination record;
+         Load(archive, record, nullptr);
+       }},
+      {"in its list", WithNegativeProfileCount(Stored(list), blob),
+       [](Z_Archive& archive) {
+         Z_Tarv_UfProfilkombinationListe records;
+         Load(archive, records, nullptr);
+       }},
+  };
+  for (const auto& [what, bytes, load] : kCases) {
+    SCOPED_TRACE(what);
+    ASSERT_NE(bytes, Bytes());
+    Z_Archive archive = bytes.ToArchive();
+    const ThrowingHandler handler;
+    EXPECT_THROW(load(archive), Reported);
+    EXPECT_TRUE(archive.HasFailed());
+    EXPECT_LE(archive.CurrentIdx(), archive.CurrentSize());
+    ExpectRefusesFurtherWrites(archive);
   }
 }
 
