@@ -104,9 +104,21 @@ TEST(RecordList, StopsWhenARecordCannotBeAllocated) {
     void* pCreateElement(int) const override { return nullptr; }
   } starved;
   Messages messages;
-  EXPECT_FALSE(Loads(starved, Stored(MakersNamed({L"a"}))));
+  // Loading fails as the standard containers do, with the archive failed: it was not read whole.
+  Z_Archive archive = Stored(MakersNamed({L"a"})).ToArchive();
+  EXPECT_THROW(starved.LoadFromArchive(archive, nullptr), std::bad_alloc);
+  EXPECT_TRUE(archive.HasFailed());
   EXPECT_FALSE(starved.FromExchangeItem(Exported(MakersNamed({L"a"})), nullptr));
-  EXPECT_THAT(messages.Take(), SizeIs(1));
+  EXPECT_THAT(messages.Take(), IsEmpty()) << "a lack of memory is no damage";
+
+  // A list that makes no elements of the type that it reads reports that as damage.
+  struct : Makers {
+    bool MakesElementsOf(int) const override { return false; }
+    using Makers::pCreateElement;
+    void* pCreateElement(int) const override { return nullptr; }
+  } unable;
+  EXPECT_FALSE(Loads(unable, Stored(MakersNamed({L"a"}))));
+  EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("an element of the list cannot be created")));
 }
 
 TEST(RecordList, GivesARowWithoutIdentifierAFreshOne) {

@@ -19,6 +19,7 @@ class TARV_API RecordListBase : public ITarvDataObjectListe {
   using ITarvDataObjectListe::pCreateElement;
   /// An empty record with a fresh identifier.
   void* pCreateElement(int typ) const override;
+  bool MakesElementsOf(int) const override { return true; }
   /// The searches of the list template go by the record's key.
   int ElementNumber(const void* element) const override;
   Z_LStringW ElementString(const void* element) const override;

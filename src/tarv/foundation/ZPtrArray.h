@@ -155,6 +155,7 @@ class Z_PtrArray : public Z_PtrArrayV {
     if constexpr (std::is_default_constructible_v<T>) return new T();
     return nullptr;
   }
+  bool MakesElementsOf(int) const override { return std::is_default_constructible_v<T>; }
   void* pCreateElementCopy(const void* element) const override {
     if constexpr (requires(const T& original) { CreateCopyOf(original); }) {
       return CreateCopyOf(*Typed(element));

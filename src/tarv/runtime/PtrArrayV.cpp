@@ -229,6 +229,7 @@ void* Z_PtrArrayV::pCreateDefaultElement() const {
 }
 
 void* Z_PtrArrayV::pCreateElement(int) const { return nullptr; }
+bool Z_PtrArrayV::MakesElementsOf(int) const { return false; }
 void* Z_PtrArrayV::pCreateElement() const { return nullptr; }
 void* Z_PtrArrayV::pCreateElementCopy(const void*) const { return nullptr; }
 void Z_PtrArrayV::AssumeElementRefCounts1(void*) {}

@@ -96,6 +96,10 @@ class TARV_API Z_PtrArrayV : public Z_List {
   /// What `pCreateElement()` offers, or else an empty element of the list's type.
   virtual void* pCreateDefaultElement() const;
   virtual void* pCreateElement(int typ) const;
+  /// Whether `pCreateElement(typ)` makes an element whenever there is memory for one. Then a null from it
+  /// means that there was none, and loading fails the archive without a report and throws `std::bad_alloc`,
+  /// as the standard containers do, instead of reporting damage. False by default.
+  virtual bool MakesElementsOf(int typ) const;
   /// For a host that wants new elements preset; null by default.
   virtual void* pCreateElement() const;
   virtual void* pCreateElementCopy(const void* element) const;
