@@ -48,14 +48,15 @@ void Load(Z_Archive& archive, T& value, [[maybe_unused]] Z_ArchiveInfo* info) {
   }
 }
 
-/// A blob is a bool and, when that is true, the blob's `ArchiveSize` as an int and the blob. Loading an
-/// absent blob keeps the handle. Storing a blob into the archive that it is, or one that does not fit,
-/// writes nothing, reports that and leaves the archive failed.
 /// Whether `blob` is the archive that `out`, an archive or a writer on one, writes into.
 inline bool IsArchiveOf(const Z_Archive& out, const Blob& blob) { return !blob.IsNull() && &*blob == &out; }
 inline bool IsArchiveOf(const ArchiveWriter& out, const Blob& blob) {
   return !blob.IsNull() && out.Writes(*blob);
 }
+
+/// A blob is a bool and, when that is true, the blob's `ArchiveSize` as an int and the blob. Loading an
+/// absent blob keeps the handle. Storing a blob into the archive that it is, or one that does not fit,
+/// writes nothing, reports that and leaves the archive failed.
 inline int SizeOf(const Blob& blob, Z_ArchiveInfo* info) {
   return blob.IsNull() ? 1 : AddSizes(5, blob->ArchiveSize(info));
 }
