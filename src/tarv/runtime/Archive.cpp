@@ -176,22 +176,21 @@ void Z_Archive::StoreToArchive(Z_Archive& outer, Z_ArchiveInfo*) const {
 }
 
 void Z_Archive::StoreNested(const Z_Archive& inner, bool as_blob_field) {
-  // The presence byte and the blob's size, then the length: all in one claim, as it has been admitted.
-  constexpr std::size_t kFieldHead = 5;
-  const std::size_t head = (as_blob_field ? kFieldHead : 0) + sizeof(std::int32_t);
-  if (!AdmitsArchive(inner, static_cast<int>(head) - static_cast<int>(sizeof(std::int32_t)))) return;
-  const std::size_t size = inner.Size();
-  std::byte* at = Claim(head + size);
+  // A blob field's presence byte and size, then the length and the bytes: all in one claim, once admitted.
+  constexpr int kFieldHead = 5;
+  const int before = as_blob_field ? kFieldHead : 0;
+  if (!AdmitsArchive(inner, before)) return;
+  const std::int32_t length = inner.Bufsize();
+  std::byte* at = Claim(before + sizeof length + inner.Size());
   if (as_blob_field) {
     const unsigned char present = 1;
     const std::int32_t nested_size = inner.ArchiveSize();
     CopyLittleEndian<sizeof present>(at, &present);
     CopyLittleEndian<sizeof nested_size>(at + sizeof present, &nested_size);
-    at += kFieldHead;
   }
-  const std::int32_t length = inner.Bufsize();
+  at += before;
   CopyLittleEndian<sizeof length>(at, &length);
-  std::copy_n(inner.data_, size, at + sizeof length);
+  std::copy_n(inner.data_, inner.Size(), at + sizeof length);
 }
 
 void Z_Archive::LoadFromArchive(Z_Archive& outer, Z_ArchiveInfo*) {
