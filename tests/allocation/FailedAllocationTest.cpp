@@ -13,7 +13,7 @@
 namespace tarv::test {
 namespace {
 
-enum class Operation { kStore, kLoadIntoNew, kLoadOverData, kExport, kImport, kPlacePage };
+enum class Operation { kStore, kLoadIntoNew, kLoadOverData, kExport, kImport, kPlacePage, kCopy };
 
 /// The capacity of an archive that is made for the stored size exactly.
 constexpr int kExactly = -1;
@@ -152,13 +152,16 @@ Outcome Exporting(const Kind& kind, const AllocationFaults& faults) {
   return run;
 }
 
+/// An import; that of a list answers false for a row that cannot be allocated, and never throws.
 Outcome Importing(const Kind& kind, const AllocationFaults& faults) {
   Item item;
   EXPECT_TRUE(kind.make(1)->Export(item));
   const auto object = kind.make(0);
   bool answer = false;
   Outcome run;
-  run.failed = RunArmed(faults, [&] { answer = object->Import(item); }).failed;
+  const ArmedRun armed = RunArmed(faults, [&] { answer = object->Import(item); });
+  run.failed = armed.failed;
+  EXPECT_FALSE(kind.list && armed.threw) << "a list answers false";
   if (run.failed && !answer) {
     object->Stored();
     answer = object->Import(item);
@@ -208,11 +211,31 @@ Outcome Placing(const Kind& kind, const AllocationFaults& faults) {
   return run;
 }
 
+/// A list copied over one with other data. A copy that fails leaves the target as it was.
+Outcome CopyingOver(const Kind& kind, Copying how, const AllocationFaults& faults) {
+  const auto source = kind.make(1);
+  const auto target = kind.make(2);
+  const Bytes before = target->Stored();
+  bool answer = false;
+  const ArmedRun armed = RunArmed(faults, [&] { answer = target->CopyOf(*source, how); });
+  Outcome run;
+  run.failed = armed.failed;
+  if (armed.threw || !answer) {
+    EXPECT_TRUE(armed.failed);
+    EXPECT_TRUE(Same(target->Stored(), before)) << "a copy that fails changes nothing";
+    answer = target->CopyOf(*source, how);
+  }
+  EXPECT_TRUE(answer);
+  run.result = target->Stored();
+  return run;
+}
+
 struct Case {
   Kind kind;
   std::string what;
   Operation operation;
   int capacity = 0;
+  Copying copying = Copying::kCopyFrom;
 };
 
 Outcome RunOnce(const Case& test, const AllocationFaults& faults) {
@@ -237,18 +260,20 @@ Outcome RunOnce(const Case& test, const AllocationFaults& faults) {
     case Operation::kPlacePage:
       run = Placing(test.kind, faults);
       break;
+    case Operation::kCopy:
+      run = CopyingOver(test.kind, test.copying, faults);
+      break;
   }
-  if (!run.failed) {
-    EXPECT_THAT(messages.Take(), IsEmpty());
-  }
+  EXPECT_THAT(messages.Take(), IsEmpty()) << "a lack of memory is no damage";
   return run;
 }
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
-  for (const Kind& kind : {MakerWithLongName(200'000), AssemblyProfile(100), MeasuresWithAssembly(),
-                           PermittedProfiles(), FrameWithPermittedProfiles(), PagedPrices(),
-                           ProfileCombination(), DetailRows(), MassDataRows(), ReferenceFindings()}) {
+  for (const Kind& kind :
+       {MakerWithLongName(200'000), Makers(), AssemblyProfile(100), MeasuresWithAssembly(),
+        PermittedProfiles(), FrameWithPermittedProfiles(), FramesWithPrintTexts(), PagedPrices(),
+        ProfileCombination(), DetailRows(), MassDataRows(), ReferenceFindings()}) {
     if (kind.archived) {
       for (const int capacity : {0, 16}) {
         cases.push_back(
@@ -263,6 +288,11 @@ std::vector<Case> AllCases() {
       cases.push_back({kind, "imported", Operation::kImport});
     }
     if (kind.page_rows > 0) cases.push_back({kind, "placed from a page", Operation::kPlacePage});
+    if (kind.list) {
+      cases.push_back({kind, "copied by CopyFrom", Operation::kCopy, 0, Copying::kCopyFrom});
+      cases.push_back({kind, "assigned", Operation::kCopy, 0, Copying::kAssignment});
+      cases.push_back({kind, "copy-constructed", Operation::kCopy, 0, Copying::kConstruction});
+    }
   }
   return cases;
 }

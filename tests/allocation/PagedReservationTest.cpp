@@ -63,6 +63,15 @@ TEST(PagedReservation, LeavesRoomBehindAFarPage) {
   EXPECT_LE(BytesToPlace(list, next), BytesToPlace(InPages(50, 50)));
 }
 
+TEST(PagedReservation, AsksForNoMoreThanAListHolds) {
+  Z_Tarv_MaterialPreiseListe list;
+  ASSERT_TRUE(list.AddFromExchangeItem(Page(16'000'000, 3, {}), nullptr));
+  std::vector<Item> next;
+  next.push_back(Page(16'250'100, 3, {}));
+  const std::size_t most = PagedListBase::kMostRows * kPointer;
+  EXPECT_LE(BytesToPlace(list, next), most + BytesToPlace(InPages(3, 3)));
+}
+
 TEST(PagedReservation, AnswersFalseAndChangesNothingWhenThePlaceholdersCannotBeHad) {
   Messages messages;
   Z_Tarv_MaterialPreiseListe list;

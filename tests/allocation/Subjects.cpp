@@ -80,6 +80,7 @@ class SubjectOf final : public Subject {
   SubjectOf() : object_(Required(new T)) {}
 
   T& Object() { return *object_; }
+  const T& Object() const { return *object_; }
 
   int Size() const override { return SizeOf(*object_, nullptr); }
   void Store(Z_Archive& archive) const override { tarv::Store(archive, *object_, nullptr); }
@@ -99,6 +100,22 @@ class SubjectOf final : public Subject {
   bool AddPage(const Z_ExchangeItemClass* page) override {
     if constexpr (requires { object_->AddFromExchangeItem(page, nullptr); }) {
       return object_->AddFromExchangeItem(page, nullptr);
+    }
+    return false;
+  }
+  bool CopyOf(const Subject& source, Copying how) override {
+    const T& original = static_cast<const SubjectOf&>(source).Object();
+    if constexpr (requires { typename T::Element; }) {
+      switch (how) {
+        case Copying::kCopyFrom:
+          return object_->CopyFrom(original);
+        case Copying::kAssignment:
+          *object_ = original;
+          return true;
+        case Copying::kConstruction:
+          object_.reset(Required(new T(original)));
+          return true;
+      }
     }
     return false;
   }
@@ -129,6 +146,7 @@ Kind KindOf(std::string name, Fill fill) {
             }};
   kind.exchanged = requires { &T::ToExchangeItem; };
   kind.archived = IsArchived<T>();
+  kind.list = requires { typename T::Element; };
   return kind;
 }
 
@@ -168,6 +186,18 @@ Kind MakerWithLongName(int length) {
       });
 }
 
+Kind Makers() {
+  return KindOf<Z_Tarv_HerstellerListe>("a list of three makers",
+                                        [](Z_Tarv_HerstellerListe& makers, int variant) {
+                                          for (int i = 0; i < (variant == 1 ? 3 : 1); ++i) {
+                                            auto* maker = new Z_Tarv_Hersteller(Z_ID(10 * variant + i));
+                                            maker->SetKurzbezeichnung(Long(L"Hersteller ", i));
+                                            maker->SetBezeichnung(Long(L"Fenstersysteme ", variant));
+                                            makers.AddTail(maker);
+                                          }
+                                        });
+}
+
 Kind AssemblyProfile(int rows) {
   return KindOf<Z_Tarv_Baugruppen_Profil>("an assembly profile with corner joints",
                                           [rows](Z_Tarv_Baugruppen_Profil& profile, int variant) {
@@ -199,6 +229,17 @@ Kind FrameWithPermittedProfiles() {
     frame.SetUFWert(1.3);
     for (int i = 0; i < (variant == 1 ? 60 : 2); ++i) frame.SetZulProfil(Long(L"Profil ", i), i % 2 == 0);
     for (int i = 0; i < (variant == 1 ? 20 : 1); ++i) frame.SetZulKoppsystem(Long(L"Kopplung ", i), true);
+  });
+}
+
+Kind FramesWithPrintTexts() {
+  return KindOf<Z_Tarv_SerBldListe>("frames with print texts", [](Z_Tarv_SerBldListe& frames, int variant) {
+    for (int i = 0; i < (variant == 1 ? 3 : 1); ++i) {
+      auto* frame = new Z_Tarv_SerBld(Z_ID(20 * variant + i));
+      frame->SetKurzbezeichnung(Long(L"Rahmen ", i));
+      frame->SetDruckTextArchiv(Bytes().Text(std::string(40 * (i + 1), 'T')).ToBlob());
+      frames.AddTail(frame);
+    }
   });
 }
 

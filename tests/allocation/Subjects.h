@@ -11,6 +11,9 @@
 // texts, sub-lists, blobs, maps and lists with placeholders.
 namespace tarv::test {
 
+/// The three ways of copying a list.
+enum class Copying { kCopyFrom, kAssignment, kConstruction };
+
 /// One object, behind the operations that the tests run on every kind.
 class Subject {
  public:
@@ -24,6 +27,9 @@ class Subject {
   virtual bool Import(const Z_ExchangeItemClass* item) = 0;
   /// Places a page of rows; false for a class that is not loaded page by page.
   virtual bool AddPage(const Z_ExchangeItemClass* page) = 0;
+  /// Makes this object a copy of `source`, of the same kind, in the way `how`; what `CopyFrom` answers,
+  /// otherwise true. False for a class that is not copied that way.
+  virtual bool CopyOf(const Subject& source, Copying how) = 0;
   /// Sized and stored into a new archive, as a host does; the size must be what was written. A class that is
   /// not archived gives its exchange form instead, flattened into bytes.
   virtual Bytes Stored() const = 0;
@@ -36,6 +42,8 @@ struct Kind {
   std::function<std::unique_ptr<Subject>(int variant)> make;
   bool exchanged = false;
   bool archived = true;
+  /// Whether it is a list, which is copied in all three ways, and whose import never throws.
+  bool list = false;
   /// For a list that is loaded page by page: the rows of its page, and the page with the first `rows` of
   /// them.
   int page_rows = 0;
@@ -44,6 +52,8 @@ struct Kind {
 
 /// A maker whose short name has `length` characters.
 Kind MakerWithLongName(int length);
+/// A list of three makers.
+Kind Makers();
 /// An assembly profile with `rows` corner joints. It has no exchange form.
 Kind AssemblyProfile(int rows);
 /// Profile measures whose blob holds assembly profiles with corner joints.
@@ -52,6 +62,8 @@ Kind MeasuresWithAssembly();
 Kind PermittedProfiles();
 /// A frame whose permitted profiles and coupling systems travel in blobs.
 Kind FrameWithPermittedProfiles();
+/// A list of frames whose print texts are blobs that they keep as they stand.
+Kind FramesWithPrintTexts();
 /// A price list with placeholders, whose rows hold price scales, and a page of three such rows.
 Kind PagedPrices();
 /// A U-value combination with profiles at each position, which travel in its blob.

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "support/Testing.h"
+#include "tarv/reinforcement/ZTarvProfFormelRaster.h"
 
 namespace tarv::test {
 namespace {
@@ -161,6 +162,32 @@ TEST(List, AddsUpTheSizesOfItsElementsWithoutOverflow) {
     list.AddTail(nullptr);
     list.SetMultiTyp(typed);
     EXPECT_EQ(list.ArchiveSize(nullptr), size) << ::testing::PrintToString(sizes) << " typed " << typed;
+  }
+}
+
+/// A host's list of grid entries, each archived behind its type number, which makes entries of type 1 only.
+struct Shapes : Z_PtrArray<Z_Tarv_VstRasterEintrag> {
+  Shapes() { SetMultiTyp(true); }
+  int ElementTyp(const void*) const override { return 1; }
+  using Z_PtrArray::pCreateElement;
+  void* pCreateElement(int typ) const override { return typ == 1 ? new Z_Tarv_VstRasterEintrag : nullptr; }
+};
+
+TEST(List, ReportsATypeNumberThatItMakesNoElementOf) {
+  Shapes shapes;
+  shapes.AddTail(new Z_Tarv_VstRasterEintrag);
+  const Bytes entry = Stored(*shapes.pFirst());
+  ASSERT_EQ(Stored(shapes), Bytes().List(1).I32(1).Raw(entry));
+  for (const int typ : {7, 0, -1, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(typ);
+    Messages messages;
+    Shapes loaded;
+    bool loads = true;
+    EXPECT_NO_THROW(loads = Loads(loaded, Bytes().List(1).I32(typ).Raw(entry)));
+    EXPECT_FALSE(loads);
+    EXPECT_THAT(
+        messages.Take(),
+        ElementsAre(::testing::EndsWith("damaged at byte 9: an element of the list cannot be created")));
   }
 }
 

@@ -98,26 +98,27 @@ TEST(RecordList, KeepsTheRecordsThatWereReadWhole) {
   EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("Z_Tarv_HerstellerListe: archive version 9")));
 }
 
-TEST(RecordList, StopsWhenARecordCannotBeAllocated) {
+TEST(RecordList, TellsARecordThatCannotBeMadeFromOneWithoutMemory) {
+  Messages messages;
+  const Bytes stored = Stored(MakersNamed({L"a"}));
+  // A hook without memory throws. A load passes that on with the archive failed, since the list was not read
+  // whole, and an import answers false; neither reports anything, since nothing is damaged.
   struct : Makers {
     using Makers::pCreateElement;
-    void* pCreateElement(int) const override { return nullptr; }
+    void* pCreateElement(int) const override { throw std::bad_alloc(); }
   } starved;
-  Messages messages;
-  // Loading fails as the standard containers do, with the archive failed: it was not read whole.
-  Z_Archive archive = Stored(MakersNamed({L"a"})).ToArchive();
+  Z_Archive archive = stored.ToArchive();
   EXPECT_THROW(starved.LoadFromArchive(archive, nullptr), std::bad_alloc);
   EXPECT_TRUE(archive.HasFailed());
   EXPECT_FALSE(starved.FromExchangeItem(Exported(MakersNamed({L"a"})), nullptr));
   EXPECT_THAT(messages.Take(), IsEmpty()) << "a lack of memory is no damage";
 
-  // A list that makes no elements of the type that it reads reports that as damage.
+  // A hook that answers null cannot make such a record: the archive is damaged, as far as the list knows.
   struct : Makers {
-    bool MakesElementsOf(int) const override { return false; }
     using Makers::pCreateElement;
     void* pCreateElement(int) const override { return nullptr; }
   } unable;
-  EXPECT_FALSE(Loads(unable, Stored(MakersNamed({L"a"}))));
+  EXPECT_FALSE(Loads(unable, stored));
   EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("an element of the list cannot be created")));
 }
 

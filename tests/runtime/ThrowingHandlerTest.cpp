@@ -107,23 +107,23 @@ Bytes WithVersion(const Bytes& bytes, int version) {
   return Bytes(archive);
 }
 
-TEST(ThrowingHandler, LeavesADamagedReadFailedAtItsEnd) {
+TEST(ThrowingHandler, LeavesAReadThatItEndsFailedAtItsEnd) {
   Z_Tarv_ProfMasse sample(Z_ID(7));
   Fill(sample);
   const Bytes whole = Stored(sample);
+  // An unknown version is no damage, but the record that the exception stops is not read whole all the same.
   const struct {
     const char* what;
     Bytes bytes;
-    bool damaged = true;
   } kCases[] = {
       {"no bytes", Bytes()},
       {"the version alone", whole.First(1)},
       {"half a record", whole.First(whole.Size() / 2)},
       {"a record without its last byte", whole.First(whole.Size() - 1)},
       {"a record whose blob lacks its last byte", WithTruncatedBlob()},
-      {"an unknown version, which is no damage", WithVersion(whole, 99), false},
+      {"an unknown version", WithVersion(whole, 99)},
   };
-  for (const auto& [what, bytes, damaged] : kCases) {
+  for (const auto& [what, bytes] : kCases) {
     SCOPED_TRACE(what);
     Z_Tarv_ProfMasse measures(Z_ID(8));
     Fill(measures);
@@ -131,12 +131,9 @@ TEST(ThrowingHandler, LeavesADamagedReadFailedAtItsEnd) {
     {
       const ThrowingHandler handler;
       EXPECT_THROW(Load(archive, measures, nullptr), Reported);
-      EXPECT_EQ(archive.HasFailed(), damaged);
-      EXPECT_LE(archive.CurrentIdx(), archive.CurrentSize());
-      if (damaged) {
-        EXPECT_EQ(archive.CurrentIdx(), archive.CurrentSize());
-        ExpectRefusesFurtherWrites(archive);
-      }
+      EXPECT_TRUE(archive.HasFailed());
+      EXPECT_EQ(archive.CurrentIdx(), archive.CurrentSize());
+      ExpectRefusesFurtherWrites(archive);
     }
     Messages messages;
     Stored(measures);  // what the exception left can be stored

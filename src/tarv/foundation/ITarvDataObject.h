@@ -56,5 +56,5 @@ class TARV_API ITarvDataObject : public IObject {
 };
 
 /// A new record with the identifier and the data of `record`, which the caller owns. This is how lists copy
-/// their records. Null for a class of the host's own.
+/// their records. Null for a class of the host's own; throws `std::bad_alloc` when there is no memory for it.
 TARV_API ITarvDataObject* CreateCopyOf(const ITarvDataObject& record);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 
 #include "tarv/foundation/Schema.h"
 #include "tarv/foundation/ZPtrArray.h"
@@ -31,13 +32,21 @@ bool ExportRows(const Z_PtrArray<Row>& list, const Schema& schema, Z_ExchangeIte
   return true;
 }
 
-/// A new row for `list` that has read itself from `item`; null when it could not.
-template <class Row>
-std::unique_ptr<Row> ImportRow(const Z_PtrArray<Row>& list, const Z_ExchangeItemClass& item,
-                               Z_ExchangeContainerInfo* info) {
-  std::unique_ptr<Row> row(static_cast<Row*>(list.pCreateElement(list.ElementTyp())));
-  if (row != nullptr && !row->FromExchangeItem(&item, info)) row.reset();
-  return row;
+/// Makes a row for `list` that reads itself from `item`, and hands it to `place`, which adopts it. False when
+/// the row cannot read itself, and also when there is no memory for it, for what it holds or for its place,
+/// which is no fault of the item's and so reported by nobody.
+template <class Row, class Place>
+bool ImportRow(const Z_PtrArray<Row>& list, const Z_ExchangeItemClass& item, Z_ExchangeContainerInfo* info,
+               Place place) {
+  try {
+    std::unique_ptr<Row> row(static_cast<Row*>(list.pCreateElement(list.ElementTyp())));
+    if (row == nullptr || !row->FromExchangeItem(&item, info)) return false;
+    place(row.get());  // Released only once adopted, should the list's hook throw.
+    static_cast<void>(row.release());
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 /// Appends the rows of `item`, and stops with false at the first that cannot be read.
@@ -48,10 +57,7 @@ bool ImportRows(Z_PtrArray<Row>& list, const Schema& schema, const Z_ExchangeIte
   for (int i = 0; rows != nullptr && i < rows->GetCount(); ++i) {
     const Z_ExchangeItemClass* row_item = rows->GetItemByIdx(i)->GetExchangeItemClass();
     if (row_item == nullptr) return Refuse(schema.BadChildMessage());
-    std::unique_ptr<Row> row = ImportRow(list, *row_item, info);
-    if (row == nullptr) return false;
-    list.AddTail(row.get());  // Released only once adopted, should the list's hook throw.
-    row.release();
+    if (!ImportRow(list, *row_item, info, [&](Row* row) { list.AddTail(row); })) return false;
   }
   return true;
 }

@@ -17,17 +17,6 @@ bool ReadNumber(const Z_ExchangeItemClass& page, const Z_LStringW& name, int& nu
   return value == nullptr || value->Read(number) != Z_ExchangeValue::Outcome::kMismatch;
 }
 
-/// A new row read from `item`; null when it cannot read itself, and also when there is no memory for it or
-/// for what it holds, which is no fault of the page's and so reported by nobody.
-std::unique_ptr<ITarvDataObject> ReadRow(const PagedListBase& list, const Z_ExchangeItemClass& item,
-                                         Z_ExchangeContainerInfo* info) {
-  try {
-    return ImportRow(list, item, info);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-
 }  // namespace
 
 bool PagedListBase::MakeRoom(int start, int rows) {
@@ -36,8 +25,8 @@ bool PagedListBase::MakeRoom(int start, int rows) {
   if (needed > static_cast<int>(elements_.capacity())) {
     // Reserved before padding, since appending to a long run of placeholders would double it. The room grows
     // geometrically, so that pages in order copy the array only now and then; a page far past the end gets
-    // what it needs and a little more, for the pages that follow it.
-    const int room = std::max(2 * held, needed + needed / 64);
+    // what it needs and a little more, for the pages that follow it. Neither asks for more than a list holds.
+    const int room = std::min(std::max(2 * held, needed + needed / 64), kMostRows);
     if (!Reserve(room) && !Reserve(needed)) return false;
   }
   SetAnzahlTo(std::max(held, start));
@@ -76,10 +65,8 @@ bool PagedListBase::AddFromExchangeItem(const Z_ExchangeItemClass* page, Z_Excha
     const Z_ExchangeItemClass* row_item = rows->GetItemByIdx(i)->GetExchangeItemClass();
     if (row_item == nullptr) return Refuse(BadPageRowMessage());
     if (pElement(start + i) != nullptr) continue;
-    std::unique_ptr<ITarvDataObject> row = ReadRow(*this, *row_item, info);
-    if (row == nullptr) return false;
-    UpdateAtGrow(start + i, row.get());
-    row.release();
+    if (!ImportRow(*this, *row_item, info, [&](ITarvDataObject* row) { UpdateAtGrow(start + i, row); }))
+      return false;
   }
   return true;
 }

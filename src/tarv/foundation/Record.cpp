@@ -33,7 +33,9 @@ void RecordBase::SetEmpty() { GetSchema()->empty(*this); }
 ITarvDataObject* CreateCopyOf(const ITarvDataObject& record) {
   const tarv::Schema* schema = record.GetSchema();
   std::unique_ptr<IObject> copy(
-      schema != nullptr ? schema->create(static_cast<const tarv::RecordBase&>(record).GetZid()) : nullptr);
+      schema != nullptr
+          ? tarv::Required(schema->create(static_cast<const tarv::RecordBase&>(record).GetZid()))
+          : nullptr);
   if (copy != nullptr) schema->copy(record, *copy);
   return static_cast<ITarvDataObject*>(copy.release());
 }

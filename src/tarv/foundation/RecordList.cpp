@@ -27,7 +27,7 @@ bool RecordListBase::FromExchangeItem(const Z_ExchangeItemClass* item, Z_Exchang
 }
 
 void* RecordListBase::pCreateElement(int) const {
-  return static_cast<ITarvDataObject*>(schema_->create(Z_ZidFactory::GetNewZid()));
+  return static_cast<ITarvDataObject*>(Required(schema_->create(Z_ZidFactory::GetNewZid())));
 }
 
 int RecordListBase::ElementNumber(const void* element) const {

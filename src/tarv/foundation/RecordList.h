@@ -17,9 +17,8 @@ class TARV_API RecordListBase : public ITarvDataObjectListe {
   bool FromExchangeItem(const Z_ExchangeItemClass* item, Z_ExchangeContainerInfo* info) override;
 
   using ITarvDataObjectListe::pCreateElement;
-  /// An empty record with a fresh identifier.
+  /// An empty record with a fresh identifier; throws `std::bad_alloc` when there is no memory for it.
   void* pCreateElement(int typ) const override;
-  bool MakesElementsOf(int) const override { return true; }
   /// The searches of the list template go by the record's key.
   int ElementNumber(const void* element) const override;
   Z_LStringW ElementString(const void* element) const override;

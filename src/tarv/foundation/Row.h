@@ -63,10 +63,10 @@ class SubRecord : public Archived<Row<Derived>> {
   SubRecord(const SubRecord&) = delete;
   SubRecord& operator=(const SubRecord&) = delete;
 
-  /// A deep copy, which the caller owns.
+  /// A deep copy, which the caller owns. Throws `std::bad_alloc` when there is no memory for it.
   Derived* CreateCopy() const {
-    std::unique_ptr<Derived> copy(new Derived);
-    if (copy != nullptr) Derived::kSchema.copy(*this, *copy);
+    std::unique_ptr<Derived> copy(Required(new Derived));
+    Derived::kSchema.copy(*this, *copy);
     return copy.release();
   }
   friend Derived* CreateCopyOf(const Derived& row) { return row.CreateCopy(); }

@@ -150,17 +150,18 @@ class Z_PtrArray : public Z_PtrArrayV {
 
   // The element hooks, as far as `T` offers what they need.
 
+  // Both throw `std::bad_alloc` when there is no memory for the element, so that a null from them means
+  // only that `T` offers no such element.
   using Z_PtrArrayV::pCreateElement;
   void* pCreateElement(int) const override {
-    if constexpr (std::is_default_constructible_v<T>) return new T();
+    if constexpr (std::is_default_constructible_v<T>) return tarv::Required(new T());
     return nullptr;
   }
-  bool MakesElementsOf(int) const override { return std::is_default_constructible_v<T>; }
   void* pCreateElementCopy(const void* element) const override {
     if constexpr (requires(const T& original) { CreateCopyOf(original); }) {
       return CreateCopyOf(*Typed(element));
     } else if constexpr (std::is_copy_constructible_v<T>) {
-      return new T(*Typed(element));
+      return tarv::Required(new T(*Typed(element)));
     }
     return nullptr;
   }

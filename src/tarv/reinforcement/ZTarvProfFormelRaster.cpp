@@ -57,6 +57,7 @@ void Z_Tarv_VstRasterEintragListe::StoreToArchive(Z_Archive& archive, Z_ArchiveI
 
 void Z_Tarv_VstRasterEintragListe::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
   RemoveAll();
+  const LoadScope one_load(archive);
   kListVersion.Load(archive);
   LoadElements(archive, info);
 }

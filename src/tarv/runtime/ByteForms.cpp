@@ -25,8 +25,8 @@ bool RefuseCutShortBlob() {
 void Load(Z_Archive& archive, Blob& blob, Z_ArchiveInfo* info) {
   if (!archive.LoadBool()) return;
   const int size = archive.LoadInt32();
-  Blob loaded(new Z_Archive);
-  if (loaded.IsNull()) return archive.Fail("no memory is left for a blob");
+  // Without memory for it the load throws, which leaves the archive failed, with no report: no damage.
+  Blob loaded(Required(new Z_Archive));
   loaded->LoadFromArchive(archive, info);
   if (archive.HasFailed()) return;
   const int true_size = loaded->ArchiveSize(info);

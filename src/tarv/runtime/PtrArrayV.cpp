@@ -9,19 +9,21 @@ Z_PtrArrayV::Z_PtrArrayV(AT_SortTyp order, int capacity, unsigned short grow_by,
 
 void Z_PtrArrayV::CopyList(const Z_PtrArrayV& source) {
   if (&source == this) return;
-  // A list that only borrows its elements may be borrowing ours, so the copies come first.
+  // Everything is allocated before the list lets go of its elements, so that a copy or an array that cannot
+  // be had leaves the list as it was. (And a list that only borrows its elements may be borrowing ours.)
   std::vector<Held> copies;
+  std::vector<void*> elements;
   if (owns_elements_) {
     copies.reserve(source.elements_.size());
     for (const void* element : source.elements_) copies.push_back(Hold(CopyToHold(element)));
+    elements.reserve(copies.size());
+    for (const Held& copy : copies) elements.push_back(copy.get());
+  } else {
+    elements = source.elements_;
   }
   RemoveAll();
-  if (!owns_elements_) {
-    elements_ = source.elements_;
-  } else {
-    elements_.reserve(copies.size());
-    for (Held& copy : copies) elements_.push_back(copy.release());
-  }
+  elements_.swap(elements);
+  for (Held& copy : copies) static_cast<void>(copy.release());
   order_ = source.order_;
   multi_typ_ = source.multi_typ_;
 }
@@ -229,7 +231,6 @@ void* Z_PtrArrayV::pCreateDefaultElement() const {
 }
 
 void* Z_PtrArrayV::pCreateElement(int) const { return nullptr; }
-bool Z_PtrArrayV::MakesElementsOf(int) const { return false; }
 void* Z_PtrArrayV::pCreateElement() const { return nullptr; }
 void* Z_PtrArrayV::pCreateElementCopy(const void*) const { return nullptr; }
 void Z_PtrArrayV::AssumeElementRefCounts1(void*) {}

@@ -91,15 +91,13 @@ class TARV_API Z_PtrArrayV : public Z_List {
   virtual void StoreElementTyp(Z_Archive& archive) const;
   virtual void StoreElementTyp(Z_Archive& archive, const void* element) const;
 
-  // Hooks for making, archiving and deleting elements. What they make is the caller's; null means "cannot".
+  // Hooks for making, archiving and deleting elements. What they make is the caller's. Null means that the
+  // list cannot make such an element: loading reports that as damage. A hook that finds no memory throws
+  // `std::bad_alloc`, as the library's own hooks do, and the operation passes it on.
 
   /// What `pCreateElement()` offers, or else an empty element of the list's type.
   virtual void* pCreateDefaultElement() const;
   virtual void* pCreateElement(int typ) const;
-  /// Whether `pCreateElement(typ)` makes an element whenever there is memory for one. Then a null from it
-  /// means that there was none, and loading fails the archive without a report and throws `std::bad_alloc`,
-  /// as the standard containers do, instead of reporting damage. False by default.
-  virtual bool MakesElementsOf(int typ) const;
   /// For a host that wants new elements preset; null by default.
   virtual void* pCreateElement() const;
   virtual void* pCreateElementCopy(const void* element) const;
@@ -131,8 +129,8 @@ class TARV_API Z_PtrArrayV : public Z_List {
   void CopyList(const Z_PtrArrayV& source);
   void MoveList(Z_PtrArrayV& source);
 
-  /// A copy of `element` for this list to hold; null for a placeholder, and with a report when there can be
-  /// none.
+  /// A copy of `element` for this list to hold; null for a placeholder, and with a report when the list
+  /// cannot copy it.
   void* CopyToHold(const void* element) const;
   /// Deletes an element that leaves the list, if the list owns it.
   void Dispose(void* element) const;

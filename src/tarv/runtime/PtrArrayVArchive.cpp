@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -76,11 +75,8 @@ void Z_PtrArrayV::LoadElements(Z_Archive& archive, Z_ArchiveInfo* info) {
   const bool typed = ArchivesElementTypes();
   for (int count = archive.LoadCount(); count > 0; --count) {
     const int typ = typed ? archive.LoadInt32() : ElementTyp();
+    // A hook without memory throws, which fails the archive without a report: see `tarv::LoadScope`.
     Held element = Hold(owns_elements_ ? pCreateElement(typ) : nullptr);
-    if (element == nullptr && owns_elements_ && MakesElementsOf(typ)) {
-      archive.MarkFailed();  // The list was not read whole; that is no damage to report.
-      throw std::bad_alloc();
-    }
     if (element == nullptr) return archive.Fail("an element of the list cannot be created");
     LoadElementFromArchive(element.get(), archive, info);
     if (archive.HasFailed()) return;

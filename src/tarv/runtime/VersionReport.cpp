@@ -1,5 +1,6 @@
 #include "tarv/runtime/VersionReport.h"
 
+#include <exception>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,13 +26,15 @@ bool IsFirst(std::string_view form, std::string_view class_name) {
 
 }  // namespace
 
-void LoadScope::Begin(Z_Archive& archive) {
-  archive.in_load_ = true;
+void LoadScope::Begin() {
+  archive_->in_load_ = true;
+  exceptions_ = std::uncaught_exceptions();
   ++loads.depth;
 }
 
-void LoadScope::End(Z_Archive& archive) {
-  archive.in_load_ = false;
+void LoadScope::End() {
+  archive_->in_load_ = false;
+  if (std::uncaught_exceptions() > exceptions_) archive_->MarkFailed();
   if (--loads.depth == 0) delete std::exchange(loads.reported, nullptr);
 }
 

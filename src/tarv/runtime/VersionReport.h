@@ -13,23 +13,29 @@ namespace tarv {
 ///
 /// A load of an archive that another load reads already is part of that one, and costs only a test, since
 /// every record and row marks its loading. The archive must outlive the mark.
+///
+/// A load that ends by an exception, `std::bad_alloc` from an allocation or whatever a host's hook or error
+/// handler throws, has not read its object whole: the outermost mark leaves the archive failed, without a
+/// report, since that is no damage of the bytes.
 class TARV_API LoadScope {
  public:
   explicit LoadScope(Z_Archive& archive) : archive_(archive.in_load_ ? nullptr : &archive) {
-    if (archive_ != nullptr) Begin(*archive_);
+    if (archive_ != nullptr) Begin();
   }
   ~LoadScope() {
-    if (archive_ != nullptr) End(*archive_);
+    if (archive_ != nullptr) End();
   }
   LoadScope(const LoadScope&) = delete;
   LoadScope& operator=(const LoadScope&) = delete;
 
  private:
-  static void Begin(Z_Archive& archive);
-  static void End(Z_Archive& archive);
+  void Begin();
+  void End();
 
   /// Null when the archive was in a load already.
   Z_Archive* archive_;
+  /// The exceptions under way when the load began.
+  int exceptions_ = 0;
 };
 
 /// Reports an unknown or missing version of a `form`, which is "archive" or "exchange", in the one wording
