@@ -93,7 +93,8 @@ class TARV_API Z_PtrArrayV : public Z_List {
 
   // Hooks for making, archiving and deleting elements. What they make is the caller's. Null means that the
   // list cannot make such an element: loading reports that as damage. A hook that finds no memory throws
-  // `std::bad_alloc`, as the library's own hooks do, and the operation passes it on.
+  // `std::bad_alloc`, as the library's own hooks do, and the operation passes it on. (`new` of a library
+  // class answers null instead: a hook hands that through `tarv::Required`.)
 
   /// What `pCreateElement()` offers, or else an empty element of the list's type.
   virtual void* pCreateDefaultElement() const;
