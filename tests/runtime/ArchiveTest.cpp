@@ -97,6 +97,42 @@ TEST(Archive, RefusesToStoreABlobIntoItself) {
   }
 }
 
+TEST(Archive, StoresItselfInsideItselfAsItHeldItBefore) {
+  // Its bytes move and grow while they are written: read as they are then, they would run past its buffer.
+  const struct {
+    std::function<void(Z_Archive&)> store;
+    bool as_blob_field;
+  } kWays[] = {
+      {[](Z_Archive& archive) { archive.StoreToArchive(archive); }, false},
+      {[](Z_Archive& archive) { archive.StoreNested(archive, false); }, false},
+      {[](Z_Archive& archive) { archive.StoreNested(archive, true); }, true},
+  };
+  for (const bool empty : {true, false}) {
+    for (const auto& [store, as_blob_field] : kWays) {
+      Z_Archive archive;
+      if (!empty) archive.StoreInt32(7);
+      const Bytes held(archive);
+      store(archive);
+      EXPECT_EQ(Bytes(archive),
+                as_blob_field ? Bytes(held).BlobField(held) : Bytes(held).I32(held.Size()).Raw(held));
+    }
+  }
+}
+
+TEST(Archive, NamesARefusedWriteOfOneByteInTheSingular) {
+#ifdef _WIN32
+  GTEST_SKIP() << "it claims 2 GiB, which the Windows test run does not provide for";
+#endif
+  // The largest archive's bytes are claimed but never touched, so they cost no memory.
+  Messages messages;
+  Z_Archive archive;
+  ASSERT_NE(archive.Claim(kLargestArchive), nullptr);
+  archive.StoreUByte(1);
+  EXPECT_THAT(messages.Take(),
+              ElementsAre("Z_Archive: storing 1 byte at byte 2147483647 would take the archive "
+                          "past 2147483647 bytes"));
+}
+
 TEST(Date, IsEmptyWherePartsGoBeyondAnInt) {
   EXPECT_EQ(Stored(Z_Date(214748, 36, 47)), Bytes().I32(0x7FFFFFFF));
   EXPECT_EQ(Stored(Z_Date(-214748, -36, -48)), Bytes().I32(-0x7FFFFFFF - 1));

@@ -5,6 +5,21 @@
 
 #include "tarv/runtime/VersionReport.h"
 
+namespace {
+
+/// "1 byte" or "`count` bytes", for the messages.
+std::string ByteCount(std::int64_t count) {
+  return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
+
+/// Its own bytes move and grow as they are claimed, so an archive stores a copy of itself. Out of line, lest
+/// the copy weigh on every other nested store.
+[[gnu::cold, gnu::noinline]] void StoreCopyOfItself(Z_Archive& archive, bool as_blob_field) {
+  archive.StoreNested(Z_Archive(archive), as_blob_field);
+}
+
+}  // namespace
+
 Z_Archive::Z_Archive(int capacity) {
   if (capacity > 0) Grow(capacity);
 }
@@ -103,8 +118,7 @@ void Z_Archive::RefuseToGrow(std::int64_t size, bool inner_cut_short) {
     return tarv::Report("Z_Archive: an archive that is cut short already is not stored" + where +
                         ", since what it holds is incomplete");
   }
-  const std::string what =
-      size >= 0 ? std::to_string(size) + " bytes" : "an object whose size cannot be given";
+  const std::string what = size >= 0 ? ByteCount(size) : "an object whose size cannot be given";
   tarv::Report("Z_Archive: storing " + what + where + " would take the archive past " +
                std::to_string(tarv::kLargestArchive) + " bytes");
 }
@@ -155,8 +169,8 @@ void Z_Archive::FailToTake(std::int64_t count) {
   if (failed_) return;
   if (count < 0) return Fail("a length is negative (" + std::to_string(count) + ")");
   const std::size_t left = Size() - position_;
-  Fail(std::to_string(count) + (count == 1 ? " byte is" : " bytes are") + " needed, but " +
-       std::to_string(left) + (left == 1 ? " is" : " are") + " left");
+  Fail(ByteCount(count) + (count == 1 ? " is" : " are") + " needed, but " + std::to_string(left) +
+       (left == 1 ? " is" : " are") + " left");
 }
 
 int Z_Archive::LoadCount() {
@@ -170,12 +184,11 @@ void Z_Archive::VersionError(const Z_LStringW& class_name, std::string_view file
   if (!failed_) tarv::ReportVersion("archive", found, {class_name.ToUtf8(), file, line, min, max});
 }
 
-void Z_Archive::StoreToArchive(Z_Archive& outer, Z_ArchiveInfo*) const {
-  if (&outer == this) return Z_Archive(*this).StoreToArchive(outer);
-  outer.StoreNested(*this, false);
-}
+void Z_Archive::StoreToArchive(Z_Archive& outer, Z_ArchiveInfo*) const { outer.StoreNested(*this, false); }
 
 void Z_Archive::StoreNested(const Z_Archive& inner, bool as_blob_field) {
+  if (&inner == this) [[unlikely]]
+    return StoreCopyOfItself(*this, as_blob_field);
   // A blob field's presence byte and size, then the length and the bytes: all in one claim, once admitted.
   constexpr int kFieldHead = 5;
   const int before = as_blob_field ? kFieldHead : 0;

@@ -110,8 +110,9 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   /// The same for `inner` as an archive inside this one, behind `before` bytes of its field. One that is cut
   /// short is refused as such.
   bool AdmitsArchive(const Z_Archive& inner, int before = 0);
-  /// Writes `inner`, another archive, as one inside this one: behind the presence byte and the size of a blob
-  /// field when `as_blob_field`. What does not fit is refused whole, as by `AdmitsArchive`.
+  /// Writes `inner` as an archive inside this one: behind the presence byte and the size of a blob field when
+  /// `as_blob_field`. What does not fit is refused whole, as by `AdmitsArchive`. When `inner` is this
+  /// archive, what it held before is written.
   void StoreNested(const Z_Archive& inner, bool as_blob_field);
   /// Fails the archive and cuts it short in place of a blob that cannot be read back, so that nothing is
   /// written that no reader takes back. Reported unless the archive has failed already.
@@ -148,8 +149,14 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   }
 
   /// A number for the bytes as they are now, for whoever wants to know later that they are still the same
-  /// without holding the archive: `IsMarked` answers true for it until they change. No other archive, nor
-  /// this one after a change, ever answers the same number, and none answers 0.
+  /// without holding the archive: `IsMarked` answers true for it until the archive's next write, claim or
+  /// assignment, or until an `ArchiveWriter` on it closes or hands it on. No other archive, nor this one
+  /// after such a change, ever answers the same number, and none answers 0.
+  ///
+  /// Changes made past the archive are not seen: bytes written through a pointer that `Claim` answered
+  /// before the mark, by a writer left open across it, or in the source of a `ReaderOf` view. A record that
+  /// holds the archive would then store it unchecked. So finish such writes and close the writer before a
+  /// record holding the archive next stores, exports or compares, and leave the source of a view alone.
   std::uint64_t Mark() const;
   bool IsMarked(std::uint64_t mark) const { return mark_.load(std::memory_order_relaxed) == mark; }
 
