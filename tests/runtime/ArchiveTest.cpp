@@ -106,6 +106,7 @@ TEST(Archive, StoresItselfInsideItselfAsItHeldItBefore) {
       {[](Z_Archive& archive) { archive.StoreToArchive(archive); }, false},
       {[](Z_Archive& archive) { archive.StoreNested(archive, false); }, false},
       {[](Z_Archive& archive) { archive.StoreNested(archive, true); }, true},
+      {[](Z_Archive& archive) { Z_Archive::ReaderOf(archive).StoreToArchive(archive); }, false},
   };
   for (const bool empty : {true, false}) {
     for (const auto& [store, as_blob_field] : kWays) {

@@ -12,10 +12,11 @@ std::string ByteCount(std::int64_t count) {
   return std::to_string(count) + (count == 1 ? " byte" : " bytes");
 }
 
-/// Its own bytes move and grow as they are claimed, so an archive stores a copy of itself. Out of line, lest
-/// the copy weigh on every other nested store.
-[[gnu::cold, gnu::noinline]] void StoreCopyOfItself(Z_Archive& archive, bool as_blob_field) {
-  archive.StoreNested(Z_Archive(archive), as_blob_field);
+/// Its own bytes move and grow as they are claimed, so an archive stores a copy of itself, or of a view of
+/// itself. Out of line, lest the copy weigh on every other nested store.
+[[gnu::cold, gnu::noinline]] void StoreCopyOfItself(const Z_Archive& inner, Z_Archive& archive,
+                                                    bool as_blob_field) {
+  archive.StoreNested(Z_Archive(inner), as_blob_field);
 }
 
 }  // namespace
@@ -187,8 +188,9 @@ void Z_Archive::VersionError(const Z_LStringW& class_name, std::string_view file
 void Z_Archive::StoreToArchive(Z_Archive& outer, Z_ArchiveInfo*) const { outer.StoreNested(*this, false); }
 
 void Z_Archive::StoreNested(const Z_Archive& inner, bool as_blob_field) {
-  if (&inner == this) [[unlikely]]
-    return StoreCopyOfItself(*this, as_blob_field);
+  // The archive itself, or a view of it.
+  if (&inner == this || (inner.data_ == data_ && data_ != nullptr)) [[unlikely]]
+    return StoreCopyOfItself(inner, *this, as_blob_field);
   // A blob field's presence byte and size, then the length and the bytes: all in one claim, once admitted.
   constexpr int kFieldHead = 5;
   const int before = as_blob_field ? kFieldHead : 0;

@@ -112,7 +112,7 @@ class TARV_API Z_Archive final : public Z_RefBasis {
   bool AdmitsArchive(const Z_Archive& inner, int before = 0);
   /// Writes `inner` as an archive inside this one: behind the presence byte and the size of a blob field when
   /// `as_blob_field`. What does not fit is refused whole, as by `AdmitsArchive`. When `inner` is this
-  /// archive, what it held before is written.
+  /// archive or a view of it (`ReaderOf`), what it held before is written.
   void StoreNested(const Z_Archive& inner, bool as_blob_field);
   /// Fails the archive and cuts it short in place of a blob that cannot be read back, so that nothing is
   /// written that no reader takes back. Reported unless the archive has failed already.
