@@ -260,20 +260,21 @@ TEST(CutShortBlob, FailsTheExportAndIsNeverReadAsNone) {
   Z_Tarv_FluegelVstDiagramm diagram(Z_ID(2));
   diagram.SetMaxGlasGewicht(80);
   diagram.GetGlasdickenBegrenzungListe()->AddTail(new Z_Tarv_GlasdickenBegrenzung);
-  const auto expect_unchanged = [&] {
+  const auto expect_unchanged = [&](const char* after) {
+    SCOPED_TRACE(after);
     EXPECT_EQ(diagram.GetMaxGlasGewicht(), 80);
     EXPECT_EQ(diagram.GetGlasdickenBegrenzungListe()->Anzahl(), 1);
   };
   EXPECT_FALSE(diagram.FromExchangeItem(&exported, nullptr));
   EXPECT_THAT(messages.Take(), ElementsAre(not_read));
-  expect_unchanged();
+  expect_unchanged("imported");
 
   // Given by the host, it is refused when unpacked, and not stored.
   const Blob cut_short = huge.GetWindlasLinienArchive();
   ASSERT_EQ(cut_short->ArchiveSize(), kTooLarge);
   diagram.SetDataFromArchive(cut_short);
   EXPECT_THAT(messages.Take(), ElementsAre(not_read));
-  expect_unchanged();
+  expect_unchanged("given by the host");
   Z_Archive archive;
   diagram.StoreToArchive(archive, nullptr);
   EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("a blob that cannot be read back is not stored")));
