@@ -1,11 +1,16 @@
 #include <functional>
 
+#ifndef _WIN32
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "support/Testing.h"
 #include "tarv/profiles/ZTarvProfMasse.h"
 #include "tarv/rebates_glazing/ZTarvUfProfilkombination.h"
+#include "tarv/reinforcement/ZTarvFluegelVstDiagramm.h"
 #include "tarv/reinforcement/ZTarvProfFormelRaster.h"
 #include "tarv/series/ZTarvSerBld.h"
-#include "tarv/series/ZTarvSerienAllg.h"
 
 // A record keeps a blob that it was given as it stands, until it is unpacked. Storing or exporting such a
 // blob first reads it, since the library never writes what it would not read back.
@@ -213,43 +218,67 @@ TEST(KeptBlob, ThatWasPackedIsCheckedOnceChangedInPlace) {
   EXPECT_TRUE(archive.IsCutShort());
 }
 
+#ifndef _WIN32
+/// Fills `values` with `count` zeros, and hands the pages that they fill whole back to the system, which
+/// reads them as zeros from then on. So they cost no memory once filled, as long as nothing writes to them.
+template <class T>
+void ZerosThatCostNoMemory(Z_ScalarObjArray<T>& values, int count) {
+  values.SetAnzahlTo(count);
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(&values[0]);
+  const std::uintptr_t first = (begin + page - 1) / page * page;
+  const std::uintptr_t last = (begin + count * sizeof(T)) / page * page;
+  ASSERT_EQ(madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED), 0);
+  ASSERT_EQ(values[count / 2], T()) << "the pages handed back read as zeros";
+}
+#endif
+
 TEST(CutShortBlob, FailsTheExportAndIsNeverReadAsNone) {
 #ifdef _WIN32
-  GTEST_SKIP() << "it holds texts of 2 GiB in all, which the Windows test run does not provide for";
-#endif
+  GTEST_SKIP() << "its working form holds 2 GiB of values, which the Windows test run does not provide for";
+#else
   Messages messages;
-  // Two sort texts of 1 GiB each pack past the largest archive, so the packing of their blob is refused.
-  Z_Tarv_SerienAllg huge(Z_ID(1));
-  {
-    Z_LStringW text = L"a";
-    for (int i = 0; i < 30; ++i) text += text;
-    huge.SetSortierEinstellung(0, text, 1);
-    huge.SetSortierEinstellung(1, text, 2);
+  // Two wind load lines, each with two arrays of 2^26 measuring points (512 MiB), pack past the largest
+  // archive, so the packing of their blob is refused. Only the array being filled ever holds memory.
+  Z_Tarv_FluegelVstDiagramm huge(Z_ID(1));
+  for (int line = 0; line < 2; ++line) {
+    auto* lines = new Z_Tarv_WindlastLinien;
+    huge.GetWindLastLinienListe()->AddTail(lines);
+    ZerosThatCostNoMemory(lines->GetMassPunkte_Breite(), 1 << 26);
+    ZerosThatCostNoMemory(lines->GetMassPunkte_Hoehe(), 1 << 26);
   }
   const auto refused = ElementsAre(HasSubstr("would take the archive past 2147483647 bytes"));
   EXPECT_EQ(SizeOf(huge, nullptr), kTooLarge);
   EXPECT_THAT(messages.Take(), refused);
-  Z_ExchangeItemClass exported(L"serie");
+  Z_ExchangeItemClass exported(L"diagram");
   EXPECT_FALSE(huge.ToExchangeItem(&exported, nullptr));
   EXPECT_THAT(messages.Take(), refused);
 
+  // A blob that is read empties its lists first, so read as none it would lose them.
   const std::string not_read =
       "Z_Archive: a blob that is cut short is not read, since what it holds is incomplete";
-  Z_Tarv_SerienAllg series(Z_ID(2));
-  series.SetSortierEinstellung(0, L"Name", 1);
-  EXPECT_FALSE(series.FromExchangeItem(&exported, nullptr));
+  Z_Tarv_FluegelVstDiagramm diagram(Z_ID(2));
+  diagram.SetMaxGlasGewicht(80);
+  diagram.GetGlasdickenBegrenzungListe()->AddTail(new Z_Tarv_GlasdickenBegrenzung);
+  const auto expect_unchanged = [&](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(diagram.GetMaxGlasGewicht(), 80);
+    EXPECT_EQ(diagram.GetGlasdickenBegrenzungListe()->Anzahl(), 1);
+  };
+  EXPECT_FALSE(diagram.FromExchangeItem(&exported, nullptr));
   EXPECT_THAT(messages.Take(), ElementsAre(not_read));
-  EXPECT_EQ(series.GetSortstring(0), L"Name") << "the working form stays as it was";
+  expect_unchanged("imported");
 
   // Given by the host, it is refused when unpacked, and not stored.
-  const Blob cut_short = huge.GetSortierungArchiv();
+  const Blob cut_short = huge.GetWindlasLinienArchive();
   ASSERT_EQ(cut_short->ArchiveSize(), kTooLarge);
-  series.SetDataFromArchive(cut_short, {});
+  diagram.SetDataFromArchive(cut_short);
   EXPECT_THAT(messages.Take(), ElementsAre(not_read));
-  EXPECT_EQ(series.GetSortstring(0), L"Name");
+  expect_unchanged("given by the host");
   Z_Archive archive;
-  series.StoreToArchive(archive, nullptr);
+  diagram.StoreToArchive(archive, nullptr);
   EXPECT_THAT(messages.Take(), ElementsAre(HasSubstr("a blob that cannot be read back is not stored")));
+#endif
 }
 
 TEST(CutShortBlob, ThatAHostGivesIsNamedWhenExported) {
