@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,9 @@ class Z_ScalarObjArray : public tarv::Allocated {
 
   /// Archived as an int count and the values. Loading replaces the content, unless the archive fails.
   int ArchiveSize(Z_ArchiveInfo* info = nullptr) const {
+    // Numbers have one size each, so the count tells.
+    if constexpr (std::is_arithmetic_v<T>)
+      return tarv::SizeFrom(4 + std::uint64_t{values_.size()} * sizeof(T));
     tarv::SizeSum size(4);
     for (const T& value : values_) size += tarv::SizeOf(value, info);
     return size.Total();
