@@ -19,7 +19,8 @@ namespace {
 /// nothing after that.
 struct Case {
   const char* what;
-  /// A record whose working form is one of two, 1 or 2, which differ in each member that the blob mirrors.
+  /// A record whose working form is one of three: 0 holds no entries, 1 and 2 differ in each member that the
+  /// blob mirrors.
   std::function<std::unique_ptr<ITarvDataObject>(int form)> make;
   std::function<Blob&(ITarvDataObject&)> blob;
   std::function<void(ITarvDataObject&)> unpack;
@@ -40,6 +41,7 @@ Case For(const char* what, void (*fill)(R&, int form), Blob& (R::*blob)(), void 
 }
 
 void PermitProfiles(Z_Tarv_SerFlg& sash, int form) {
+  if (form == 0) return;
   sash.SetZulProfil(L"P1", form == 1);
   sash.SetZulProfil(L"P2", form == 2);
   if (form == 2) sash.SetZulProfil(L"P3", true);
@@ -55,7 +57,7 @@ void FillSashData(Z_Tarv_SerFlg& sash, int form) {
 
 void FillFactors(Z_Tarv_VorbelegSonst& defaults, int form) {
   defaults.SetBeschlagFalzBerechnung(form == 2);
-  for (int i = 0; i < form + 1; ++i) {
+  for (int i = 0; i < 2 * form; ++i) {
     auto* factor = new Z_Tarv_UfKorrekturFaktoren;
     factor->SetFuellungsDicke(24 + 8 * i);
     factor->SetKorrekturFaktor(form + 0.25 * i);
@@ -64,6 +66,7 @@ void FillFactors(Z_Tarv_VorbelegSonst& defaults, int form) {
 }
 
 void RankFinishes(Z_Tarv_SerienAllg& series, int form) {
+  if (form == 0) return;
   series.SetSortierEinstellung(1, form == 1 ? L"colour" : L"price", form);
   series.SetRangfolge(1, L"white", L"1");
   if (form == 2) series.SetRangfolge(4, L"oak", L"2");
@@ -88,11 +91,11 @@ const Case kCases[] = {
 
 class Unpacking : public testing::TestWithParam<Case> {
  protected:
-  /// A record of the first form, given a blob of the second that it has not unpacked.
-  std::unique_ptr<ITarvDataObject> Pending() const {
+  /// A record of the form `own`, given a blob of the second form that it has not unpacked.
+  std::unique_ptr<ITarvDataObject> Pending(int own) const {
     const auto source = the.make(2);
     SizeOf(*source, nullptr);
-    auto record = the.make(1);
+    auto record = the.make(own);
     the.blob(*record) = Bytes(*the.blob(*source)).ToBlob();
     return record;
   }
@@ -110,28 +113,31 @@ class Unpacking : public testing::TestWithParam<Case> {
   }
 
   const Case& the = GetParam();
-  const Bytes first = Stored(*the.make(1));
   const Bytes second = Stored(*the.make(2));
 };
 
 TEST_P(Unpacking, ThatFailsToAllocateLeavesTheRecordAsItWas) {
-  ASSERT_NE(first, second);
-  int nth = 1;
-  for (;; ++nth) {
-    SCOPED_TRACE(nth);
-    const auto packed_again = Pending();
-    if (!FailsAt(*packed_again, nth)) {
-      EXPECT_EQ(Stored(*packed_again), second) << "the run in which nothing fails unpacks";
-      break;
-    }
-    EXPECT_EQ(Stored(*packed_again), first) << "sizing packs the working form as it was";
+  // A record without entries is what a load unpacks into; one with entries is what a host compares.
+  for (const int own : {0, 1}) {
+    const Bytes before = Stored(*the.make(own));
+    ASSERT_NE(before, second);
+    int nth = 1;
+    for (;; ++nth) {
+      SCOPED_TRACE(testing::Message() << "form " << own << ", allocation " << nth);
+      const auto packed_again = Pending(own);
+      if (!FailsAt(*packed_again, nth)) {
+        EXPECT_EQ(Stored(*packed_again), second) << "the run in which nothing fails unpacks";
+        break;
+      }
+      EXPECT_EQ(Stored(*packed_again), before) << "sizing packs the working form as it was";
 
-    const auto unpacked_later = Pending();
-    ASSERT_TRUE(FailsAt(*unpacked_later, nth));
-    the.unpack(*unpacked_later);
-    EXPECT_EQ(Stored(*unpacked_later), second) << "the blob is still pending";
+      const auto unpacked_later = Pending(own);
+      ASSERT_TRUE(FailsAt(*unpacked_later, nth));
+      the.unpack(*unpacked_later);
+      EXPECT_EQ(Stored(*unpacked_later), second) << "the blob is still pending";
+    }
+    EXPECT_GT(nth, 1) << "the unpacking allocates";
   }
-  EXPECT_GT(nth, 1) << "the unpacking allocates";
 }
 
 TEST_P(Unpacking, WhoseReportThrowsLeavesTheRecordAsItWas) {
@@ -145,7 +151,7 @@ TEST_P(Unpacking, WhoseReportThrowsLeavesTheRecordAsItWas) {
     const ThrowingHandler throwing;
     EXPECT_THROW(the.unpack(*record), Reported);
   }
-  EXPECT_EQ(Stored(*record), first);
+  EXPECT_EQ(Stored(*record), Stored(*the.make(1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBlob, Unpacking, testing::ValuesIn(kCases));
