@@ -2,7 +2,9 @@
 
 #include <limits>
 #include <memory>
+#include <tuple>
 
+#include "tarv/foundation/Saved.h"
 #include "tarv/runtime/ByteForms.h"
 #include "tarv/runtime/Errors.h"
 #include "tarv/runtime/ValueArray.h"
@@ -71,6 +73,12 @@ class Owned {
   std::unique_ptr<T> object_;
 };
 
+template <class T>
+class Saved<Owned<T>> : public Saved<T> {
+ public:
+  explicit Saved(Owned<T>& member) : Saved<T>(*member) {}
+};
+
 /// Lets `read(archive)` read a blob from its start, without disturbing those who share it. A blob of no bytes
 /// counts as none, and is not read. False when the blob is damaged, or cut short.
 template <class Reader>
@@ -113,13 +121,27 @@ class TARV_API PackedBlob {
     settled_ = reads_back_ = packed->Mark();
   }
 
-  /// `ReadBlob`, after which the blob is no longer pending, unless it is damaged.
-  template <class Reader>
-  bool Unpack(Reader read) const {
+  /// Unpacks into `working`, the members that the blob mirrors: `clear()` prepares them, then `ReadBlob` with
+  /// `read(archive)`. After that the blob is no longer pending, unless it is damaged.
+  ///
+  /// An exception from either, of an allocation or of a host's error handler, leaves the members as they were
+  /// and the blob as pending as it was, so that no later packing writes a half-read form over it.
+  template <class Clear, class Reader, class... Members>
+  bool Unpack(Clear clear, Reader read, Members&... working) const {
     const Blob held = handle_;
-    if (!ReadBlob(held, read)) return false;
-    if (!held.IsNull()) settled_ = reads_back_ = held->Mark();
-    return true;
+    bool read_whole = false;
+    {
+      std::tuple<Saved<Members>...> saved(working...);
+      try {
+        clear();
+        read_whole = ReadBlob(held, read);
+      } catch (...) {
+        std::apply([](auto&... member) { (member.Restore(), ...); }, saved);
+        throw;
+      }
+    }
+    if (read_whole && !held.IsNull()) settled_ = reads_back_ = held->Mark();
+    return read_whole;
   }
 
   /// Whether the handle is known to read back: it is null, or its bytes are those last packed, unpacked or

@@ -57,7 +57,7 @@ void PermittedKeys::Pack() const {
 }
 
 bool PermittedKeys::Unpack() {
-  return blob_.Unpack([&](Z_Archive& archive) { Read(map_, archive); });
+  return blob_.Unpack([] {}, [&](Z_Archive& archive) { Read(map_, archive); }, map_);
 }
 
 bool PermittedKeys::ChecksBack() const {

@@ -94,6 +94,8 @@ class Z_KeyValue_Map : public Z_Map<Key, Value> {
   bool IsKindOf(int typ) const override { return typ == StaticTyp() || Z_Map<Key, Value>::IsKindOf(typ); }
 
   bool CopyFrom(const Z_Basis& source) override { return tarv::AssignIfSameKind(*this, source); }
+  /// Exchanges the entries and the table sizes of two maps, which stay where they are.
+  friend void swap(Z_KeyValue_Map& a, Z_KeyValue_Map& b) noexcept { a.SwapEntries(b); }
 
   Z_HashTableItem* pCreateNewHashTableItem(const void* key, const void* value) const override {
     return Z_HTI_HashNode<Key, Value>::pCreate(key, value);

@@ -7,6 +7,14 @@ namespace {
 
 constexpr std::size_t kFewestBuckets = 8;
 
+/// Moves the ring of `from` behind `into`, which holds none, and leaves `from` alone.
+void MoveRing(tarv::RingLink& into, tarv::RingLink& from) noexcept {
+  if (from.newer == &from) return;
+  into.older = std::exchange(from.older, &from);
+  into.newer = std::exchange(from.newer, &from);
+  into.older->newer = into.newer->older = &into;
+}
+
 /// Spreads `bits` over all 64, differently wherever the loader has put the library.
 std::uint64_t Mix(std::uint64_t bits) {
   bits ^= reinterpret_cast<std::uintptr_t>(&kFewestBuckets);
@@ -86,6 +94,16 @@ const void* Z_MapV::pNextV(Z_MapPos& pos) const {
   if (pos.item == nullptr && !pos.before_first) return nullptr;
   tarv::RingLink* next = pos.item != nullptr ? pos.item->newer : arrivals_.newer;
   return Z_HashTableItem::MoveTo(pos, next != &arrivals_ ? static_cast<Z_HashTableItem*>(next) : nullptr);
+}
+
+void Z_MapV::SwapEntries(Z_MapV& other) noexcept {
+  tarv::RingLink held;
+  MoveRing(held, arrivals_);
+  MoveRing(arrivals_, other.arrivals_);
+  MoveRing(other.arrivals_, held);
+  buckets_.swap(other.buckets_);
+  std::swap(count_, other.count_);
+  std::swap(table_size_, other.table_size_);
 }
 
 void Z_MapV::CopyMap(const Z_MapV& source) {

@@ -56,6 +56,8 @@ class TARV_API Z_MapV : public Z_Basis {
 
   /// Takes over copies of the entries of a map with the same types, and its table size if it has one.
   void CopyMap(const Z_MapV& source);
+  /// Exchanges the entries and the table sizes with `other`, a map with the same types, without allocating.
+  void SwapEntries(Z_MapV& other) noexcept;
 
  private:
   std::size_t BucketOf(const void* key) const;

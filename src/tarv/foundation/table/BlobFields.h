@@ -41,13 +41,17 @@ struct BlobLayout {
   /// A blob that is cut short is refused before anything is emptied.
   template <class R>
   bool Unpack(R& object, const PackedBlob& blob) const {
-    if (!IsCutShort(blob.Handle())) {
+    const auto empty_first = [&] {
+      if (IsCutShort(blob.Handle())) return;
       Blank<R> blank;
       fields.ForEach([&](const auto& row) {
         if (row.emptied_first) row.Empty(object, blank);
       });
-    }
-    return blob.Unpack([&](Z_Archive& archive) { Read(object, archive); });
+    };
+    return fields.Apply([&](const auto&... rows) {
+      return blob.Unpack(
+          empty_first, [&](Z_Archive& archive) { Read(object, archive); }, object.*rows.member...);
+    });
   }
 
   /// Whether the blob may be written: a handle that was given is read into an object of its own.

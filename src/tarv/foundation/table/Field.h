@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 #include <string_view>
 
 #include "tarv/foundation/table/FieldExchange.h"
@@ -23,14 +22,15 @@ struct Reading {
   }
 };
 
-/// A new object of the class `R`, whose members hold the empty values. It is made when first asked for.
+/// An object of the class `R` whose members hold the empty values. It is made once for the class, when first
+/// asked for, and is never changed nor deleted: emptying a field of a record costs no new record.
 template <class R>
 class Blank {
  public:
-  [[gnu::noinline]] const R& Get() { return object_ ? *object_ : object_.emplace(); }
-
- private:
-  std::optional<R> object_;
+  [[gnu::noinline]] const R& Get() const {
+    static const R& object = *Required(new R);
+    return object;
+  }
 };
 
 /// One row of a class's table: a member, its exchange name if it has one, and what is special about it.

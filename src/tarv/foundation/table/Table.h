@@ -35,6 +35,11 @@ struct TableCells<std::index_sequence<kIndices...>, Rows...> : TableCell<kIndice
   TARV_FOLD constexpr void ForEach(Action action) const {
     (action(TableCell<kIndices, Rows>::row), ...);
   }
+  /// Answers what `action(rows...)` answers, with all rows at once.
+  template <class Action>
+  TARV_FOLD constexpr decltype(auto) Apply(Action action) const {
+    return action(TableCell<kIndices, Rows>::row...);
+  }
 };
 
 /// The fields of a class or of a packed blob, in the order of the archive. Every operation walks this one
