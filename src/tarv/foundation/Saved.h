@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <new>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -36,18 +36,12 @@ void SwapHeld(T& a, T& b) noexcept {
   swap(a, b);
 }
 
-/// Makes `copy` a copy of `original`. A list leaves out an element that it cannot copy, with a report: here
-/// that throws instead, quietly, since a copy that misses an element would lose it.
+/// Makes `copy` a copy of `original`; throws `std::bad_alloc` without memory for all of it. (A list copies
+/// through `CopyFrom`, since some lists keep their assignment to themselves.)
 template <class T>
 void CopyWhole(const T& original, T& copy) {
   if constexpr (std::is_base_of_v<Z_PtrArrayV, T>) {
-    {
-      const QuietReports quiet;
-      copy.CopyFrom(original);
-    }
-    for (int i = 0; i < original.Anzahl(); ++i) {
-      if (copy.pElementV(i) == nullptr && original.pElementV(i) != nullptr) throw std::bad_alloc();
-    }
+    copy.CopyFrom(original);
   } else {
     copy = original;
   }

@@ -23,12 +23,12 @@ struct Reading {
 };
 
 /// An object of the class `R` whose members hold the empty values. It is made once for the class, when first
-/// asked for, and is never changed nor deleted: emptying a field of a record costs no new record.
+/// asked for, and is never changed: emptying a field of a record costs no new record.
 template <class R>
 class Blank {
  public:
   [[gnu::noinline]] const R& Get() const {
-    static const R& object = *Required(new R);
+    static const R object;
     return object;
   }
 };
