@@ -13,7 +13,7 @@
 namespace tarv::test {
 namespace {
 
-enum class Operation { kStore, kLoadIntoNew, kLoadOverData, kExport, kImport, kPlacePage, kCopy };
+enum class Operation { kStore, kLoadIntoNew, kLoadOverData, kExport, kImport, kPlacePage, kCopy, kCompare };
 
 /// The capacity of an archive that is made for the stored size exactly.
 constexpr int kExactly = -1;
@@ -230,6 +230,20 @@ Outcome CopyingOver(const Kind& kind, Copying how, const AllocationFaults& fault
   return run;
 }
 
+/// A comparison, which unpacks what the object was given. Whichever allocation fails, the object stays as it
+/// was: it stores the same bytes.
+Outcome Comparing(const Kind& kind, const AllocationFaults& faults) {
+  const auto object = kind.make(1);
+  const auto other = kind.make(1);
+  bool equal = false;
+  const ArmedRun armed = RunArmed(faults, [&] { equal = kind.compare(*object, *other); });
+  EXPECT_TRUE(equal || armed.threw);
+  Outcome run;
+  run.failed = armed.failed;
+  run.result = object->Stored();
+  return run;
+}
+
 struct Case {
   Kind kind;
   std::string what;
@@ -263,6 +277,9 @@ Outcome RunOnce(const Case& test, const AllocationFaults& faults) {
     case Operation::kCopy:
       run = CopyingOver(test.kind, test.copying, faults);
       break;
+    case Operation::kCompare:
+      run = Comparing(test.kind, faults);
+      break;
   }
   EXPECT_THAT(messages.Take(), IsEmpty()) << "a lack of memory is no damage";
   return run;
@@ -270,10 +287,10 @@ Outcome RunOnce(const Case& test, const AllocationFaults& faults) {
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
-  for (const Kind& kind :
-       {MakerWithLongName(200'000), Makers(), AssemblyProfile(100), MeasuresWithAssembly(),
-        PermittedProfiles(), FrameWithPermittedProfiles(), FramesWithPrintTexts(), PagedPrices(),
-        ProfileCombination(), DetailRows(), MassDataRows(), ReferenceFindings()}) {
+  for (const Kind& kind : {MakerWithLongName(200'000), Makers(), AssemblyProfile(100), MeasuresWithAssembly(),
+                           PermittedProfiles(), FrameWithPermittedProfiles(),
+                           FrameGivenItsPermittedProfiles(), FramesWithPrintTexts(), PagedPrices(),
+                           ProfileCombination(), DetailRows(), MassDataRows(), ReferenceFindings()}) {
     if (kind.archived) {
       for (const int capacity : {0, 16}) {
         cases.push_back(
@@ -288,6 +305,7 @@ std::vector<Case> AllCases() {
       cases.push_back({kind, "imported", Operation::kImport});
     }
     if (kind.page_rows > 0) cases.push_back({kind, "placed from a page", Operation::kPlacePage});
+    if (kind.compare != nullptr) cases.push_back({kind, "compared", Operation::kCompare});
     if (kind.list) {
       cases.push_back({kind, "copied by CopyFrom", Operation::kCopy, 0, Copying::kCopyFrom});
       cases.push_back({kind, "assigned", Operation::kCopy, 0, Copying::kAssignment});

@@ -223,13 +223,34 @@ Kind PermittedProfiles() {
   });
 }
 
+void Fill(Z_Tarv_SerBld& frame, int variant) {
+  frame.SetKurzbezeichnung(Long(L"Rahmen ", variant));
+  frame.SetUFWert(1.3);
+  for (int i = 0; i < (variant == 1 ? 60 : 2); ++i) frame.SetZulProfil(Long(L"Profil ", i), i % 2 == 0);
+  for (int i = 0; i < (variant == 1 ? 20 : 1); ++i) frame.SetZulKoppsystem(Long(L"Kopplung ", i), true);
+}
+
 Kind FrameWithPermittedProfiles() {
-  return KindOf<Z_Tarv_SerBld>("a frame with permitted profiles", [](Z_Tarv_SerBld& frame, int variant) {
-    frame.SetKurzbezeichnung(Long(L"Rahmen ", variant));
-    frame.SetUFWert(1.3);
-    for (int i = 0; i < (variant == 1 ? 60 : 2); ++i) frame.SetZulProfil(Long(L"Profil ", i), i % 2 == 0);
-    for (int i = 0; i < (variant == 1 ? 20 : 1); ++i) frame.SetZulKoppsystem(Long(L"Kopplung ", i), true);
-  });
+  return KindOf<Z_Tarv_SerBld>("a frame with permitted profiles",
+                               [](Z_Tarv_SerBld& frame, int variant) { Fill(frame, variant); });
+}
+
+Kind FrameGivenItsPermittedProfiles() {
+  Kind kind =
+      KindOf<Z_Tarv_SerBld>("a frame given its permitted profiles", [](Z_Tarv_SerBld& frame, int variant) {
+        Fill(frame, variant);
+        Z_Tarv_SerBld packed;
+        Fill(packed, variant);
+        packed.SetzeBlobWerteZulProf();
+        frame.SetZulProfileArchiv(packed.GetZulProfileArchiv());
+      });
+  kind.compare = [](Subject& object, Subject& other) {
+    auto frame = [](Subject& subject) -> Z_Tarv_SerBld& {
+      return static_cast<SubjectOf<Z_Tarv_SerBld>&>(subject).Object();
+    };
+    return frame(object).IsEqualZulProfMap(&frame(other));
+  };
+  return kind;
 }
 
 Kind FramesWithPrintTexts() {

@@ -48,6 +48,8 @@ struct Kind {
   /// them.
   int page_rows = 0;
   std::function<Item(int rows)> page = nullptr;
+  /// For a record whose comparison unpacks the blobs that it was given: the comparison of two of variant 1.
+  std::function<bool(Subject& object, Subject& other)> compare = nullptr;
 };
 
 /// A maker whose short name has `length` characters.
@@ -62,6 +64,8 @@ Kind MeasuresWithAssembly();
 Kind PermittedProfiles();
 /// A frame whose permitted profiles and coupling systems travel in blobs.
 Kind FrameWithPermittedProfiles();
+/// The same, given its own blob of permitted profiles, which it has not unpacked.
+Kind FrameGivenItsPermittedProfiles();
 /// A list of frames whose print texts are blobs that they keep as they stand.
 Kind FramesWithPrintTexts();
 /// A price list with placeholders, whose rows hold price scales, and a page of three such rows.
