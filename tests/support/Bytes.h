@@ -48,12 +48,11 @@ class Bytes {
   /// With the first run of bytes that equals `old` replaced by `now`: for a stored form that no writer makes.
   /// Empty when there is no such run.
   Bytes Replaced(const Bytes& old, const Bytes& now) const {
-    Bytes replaced = *this;
-    auto& bytes = replaced.bytes_;
-    const auto found = std::search(bytes.begin(), bytes.end(), old.bytes_.begin(), old.bytes_.end());
-    if (found == bytes.end()) return {};
-    const auto at = bytes.erase(found, found + old.Size());
-    bytes.insert(at, now.bytes_.begin(), now.bytes_.end());
+    const auto found = std::search(bytes_.begin(), bytes_.end(), old.bytes_.begin(), old.bytes_.end());
+    if (found == bytes_.end()) return {};
+    Bytes replaced(std::span(bytes_.begin(), found));
+    replaced.bytes_.insert(replaced.bytes_.end(), now.bytes_.begin(), now.bytes_.end());
+    replaced.bytes_.insert(replaced.bytes_.end(), found + old.Size(), bytes_.end());
     return replaced;
   }
   Z_Archive ToArchive() const { return Z_Archive(bytes_); }
