@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "Profiles.h"
 
@@ -41,6 +42,9 @@ double PeerTime(const Medians& time, const std::string& name) {
   return std::min(time[name], time[name + "_arena"]);
 }
 
+/// The benchmarks that compare the library with its peer.
+constexpr const char* kComparisons = "^(peer_)?(frames_)?(store|load|import|export)(_arena)?$";
+
 /// The time for each row at ten times the rows over that at the smaller size.
 double Growth(double time, double time_for_ten_times_as_many) {
   return time_for_ten_times_as_many / 10 / time;
@@ -49,24 +53,40 @@ double Growth(double time, double time_for_ten_times_as_many) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A warmed heap, for both sides: freed memory stays with the process, so no run pays for fresh pages.
-  mallopt(M_MMAP_MAX, 0);
-  mallopt(M_TRIM_THRESHOLD, -1);
-
   benchmark::Initialize(&argc, argv);
-  Medians time;
-  benchmark::RunSpecifiedBenchmarks(&time);
+  // With `--warmed_heap`, freed memory stays with the process, for both sides, so that no run pays for fresh
+  // pages: the figures that the project's bounds are for. Without it, the allocator runs with its defaults,
+  // as a host's does, and only the comparisons with the peer run, as figures named `host_...`: with the
+  // defaults, a list of 1,000,000 rows gives its memory back after each load and one of 100,000 does not,
+  // so the growth figures would measure the allocator.
+  const bool warmed = argc > 1 && std::string_view(argv[argc - 1]) == "--warmed_heap";
+  if (warmed) {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+    --argc;
+  }
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
+  Medians time;
+  const std::string filter = benchmark::GetBenchmarkFilter();
+  benchmark::RunSpecifiedBenchmarks(&time, warmed || !filter.empty() ? filter : kComparisons);
+
+  const char* prefix = warmed ? "" : "host_";
   const double peer_load = PeerTime(time, "peer_load");
-  std::printf("store_ratio %.2f\n", time["store"] / PeerTime(time, "peer_store"));
-  std::printf("load_ratio %.2f\n", time["load"] / peer_load);
-  std::printf("import_ratio %.2f\n", time["import"] / peer_load);
-  std::printf("export_ratio %.2f\n", time["export"] / peer_load);
-  std::printf("heap_per_record %.0f\n", HeapPerProfile());
-  std::printf("growth_ratio %.2f\n", Growth(time["load"], time["load_ten_times_as_many"]));
-  std::printf("paged_growth_ratio %.2f\n",
-              Growth(time["LoadPackageEntriesByPages/100000"], time["LoadPackageEntriesByPages/1000000"]));
-  std::printf("blob_store_ratio %.2f\n", time["frames_store"] / PeerTime(time, "peer_frames_store"));
-  std::printf("blob_load_ratio %.2f\n", time["frames_load"] / PeerTime(time, "peer_frames_load"));
+  std::printf("%sstore_ratio %.2f\n", prefix, time["store"] / PeerTime(time, "peer_store"));
+  std::printf("%sload_ratio %.2f\n", prefix, time["load"] / peer_load);
+  std::printf("%simport_ratio %.2f\n", prefix, time["import"] / peer_load);
+  std::printf("%sexport_ratio %.2f\n", prefix, time["export"] / peer_load);
+  if (warmed) {
+    std::printf("heap_per_record %.0f\n", HeapPerProfile());
+    std::printf("growth_ratio %.2f\n", Growth(time["load"], time["load_ten_times_as_many"]));
+    std::printf("paged_growth_ratio %.2f\n", Growth(time["LoadPackageEntriesByPages/100000/manual_time"],
+                                                    time["LoadPackageEntriesByPages/1000000/manual_time"]));
+  } else {
+    std::printf("host_fresh_pages_per_export %.0f\n", FreshPagesOfARepeatedExport());
+  }
+  std::printf("%sblob_store_ratio %.2f\n", prefix,
+              time["frames_store"] / PeerTime(time, "peer_frames_store"));
+  std::printf("%sblob_load_ratio %.2f\n", prefix, time["frames_load"] / PeerTime(time, "peer_frames_load"));
   return time.Failed() ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include "Profiles.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <tarv/profiles/ZTarvProfileAllg.h>
 
 #include "Harness.h"
@@ -116,4 +117,18 @@ double HeapPerProfile() {
   Z_Tarv_ProfileAllgListe list;
   Load(list, archive);
   return (in_use() - before) / kProfiles;
+}
+
+double FreshPagesOfARepeatedExport() {
+  const Z_Tarv_ProfileAllgListe& list = TheInputs<Inputs>().list;
+  const auto export_and_delete = [&list] {
+    Z_ExchangeItemClass tree(L"profiles");
+    list.ToExchangeItem(&tree, nullptr);
+  };
+  for (int round = 1; round < 5; ++round) export_and_delete();
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  export_and_delete();
+  getrusage(RUSAGE_SELF, &after);
+  return static_cast<double>(after.ru_minflt - before.ru_minflt);
 }

@@ -7,10 +7,17 @@
 #include <tarv/profiles/ZTarvHersteller.h>
 #include <tarv/series/ZTarvSerBld.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
 namespace {
+
+/// The larger size of most operations here, and that of a large package.
+constexpr int kLarger = 100'000;
+constexpr int kLargePackage = 1'000'000;
 
 Z_LStringW Key(int row) { return L"Profil " + MakeString(row * 7919 % 1'000'003); }
 
@@ -51,9 +58,13 @@ void AddPackageEntries(Z_Tarv_DiffEntryListe& entries, int count) {
 }
 
 /// Loads a paged list of `state.range()` rows in full pages, in order, into a fresh list. The pages are built
-/// beforehand, each the export of a list of one page of rows made by `add_rows`.
+/// beforehand, each the export of a list of one page of rows made by `add_rows`. One load warms the heap
+/// before the timed ones, so that each size runs on a heap of its own load and not on one that another size
+/// left. Each timed run loads `rows_in_each_run` rows in all, as often as its size goes into that, so that
+/// both sizes are timed over the same stretch of a shared machine. The time given is that of one load, in
+/// the median of three such runs, so that a spell of another's work on the machine does not decide it alone.
 template <class List>
-void LoadByPages(benchmark::State& state, void (*add_rows)(List&, int)) {
+void LoadByPages(benchmark::State& state, void (*add_rows)(List&, int), int rows_in_each_run) {
   const int total = state.range();
   const int page_size = List::GetVirtualTransportSize();
   List rows;
@@ -65,15 +76,30 @@ void LoadByPages(benchmark::State& state, void (*add_rows)(List&, int)) {
     page->AddItem(new Z_ExchangeValue(L"anzahl", X_Int32(total)));
     rows.ToExchangeItem(page.get(), nullptr);
   }
-  for (auto _ : state) {
+  const auto load = [&pages] {
     List list;
     for (const auto& page : pages) list.AddFromExchangeItem(page.get(), nullptr);
-    if (!list.IsListCompletlyLoaded()) state.SkipWithError("rows are missing");
+    return list.IsListCompletlyLoaded();
+  };
+  bool loaded = load();
+  const int loads = rows_in_each_run / total;
+  for (auto _ : state) {
+    std::array<double, 3> seconds{};
+    for (double& taken : seconds) {
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < loads; ++i) loaded &= load();
+      taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / loads;
+    }
+    std::ranges::sort(seconds);
+    state.SetIterationTime(seconds[1]);
   }
+  if (!loaded) state.SkipWithError("rows are missing");
 }
 
-void LoadPricesByPages(benchmark::State& state) { LoadByPages(state, AddPrices); }
-void LoadPackageEntriesByPages(benchmark::State& state) { LoadByPages(state, AddPackageEntries); }
+void LoadPricesByPages(benchmark::State& state) { LoadByPages(state, AddPrices, kLarger); }
+void LoadPackageEntriesByPages(benchmark::State& state) {
+  LoadByPages(state, AddPackageEntries, kLargePackage);
+}
 
 void TransferKeysRemovingHalf(benchmark::State& state) {
   Z_Tarv_Baugruppen_ProfilListe original;
@@ -121,15 +147,19 @@ void SeekAnAbsentKey(benchmark::State& state) {
 }
 
 void AtTwoSizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+  benchmark->Arg(kLarger / 10)->Arg(kLarger)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(StoreAndLoadGraduatedPrices)->Apply(AtTwoSizes);
-BENCHMARK(LoadPricesByPages)->Apply(AtTwoSizes);
+BENCHMARK(LoadPricesByPages)->Apply(AtTwoSizes)->UseManualTime();
 BENCHMARK(TransferKeysRemovingHalf)->Apply(AtTwoSizes);
 BENCHMARK(FillAndListPermittedProfiles)->Apply(AtTwoSizes);
 BENCHMARK(SeekAnAbsentKey)->Apply(AtTwoSizes);
 // At ten times the sizes of the others, those of a large package; its figure compares the two.
-BENCHMARK(LoadPackageEntriesByPages)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadPackageEntriesByPages)
+    ->Arg(kLargePackage / 10)
+    ->Arg(kLargePackage)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace

@@ -66,6 +66,12 @@ Z_ExchangeNode::~Z_ExchangeNode() {
   // children of its own is deleted at once, and any other is chained up through its own link, to be
   // deleted in the same way once its children are on their way. That needs no memory, so nothing can fail
   // here, and a child is touched only once where it has no children, as every row of a list.
+  //
+  // The tree goes in the reverse of the order in which it was built, the last child first. An allocator that
+  // keeps the first few small blocks given back for reuse, as glibc's does, then keeps the tree's latest
+  // ones, which lie at the top of its heap, and the memory below them stays with the process for the next
+  // tree. Deleted first child first, the tree's memory would merge into the top of the heap and go back to
+  // the system, and the next export of its size would fault every page in again.
   Z_ExchangeNode* chain = nullptr;
   LetChildrenGo(chain);
   while (chain != nullptr) {
@@ -75,16 +81,26 @@ Z_ExchangeNode::~Z_ExchangeNode() {
 }
 
 void Z_ExchangeNode::LetChildrenGo(Z_ExchangeNode*& chain) noexcept {
-  for (std::unique_ptr<Z_ExchangeItem>& child : adopted_) {
-    if (child == nullptr || child->GetExchangeValue() != nullptr) continue;
-    auto* node = static_cast<Z_ExchangeNode*>(child.get());
-    if (node->adopted_.empty()) {
-      child.reset();
+  // The nodes kept for later go to the front of the chain in the order in which they are met. (With none
+  // kept, `kept_end` is the address of `kept` itself, and the chain stays as it was.)
+  Z_ExchangeNode* kept = nullptr;
+  Z_ExchangeNode** kept_end = &kept;
+  for (auto child = adopted_.rbegin(); child != adopted_.rend(); ++child) {
+    auto* node = *child != nullptr && (*child)->GetExchangeValue() == nullptr
+                     ? static_cast<Z_ExchangeNode*>(child->get())
+                     : nullptr;
+    if (node == nullptr || node->adopted_.empty()) {
+      child->reset();
     } else {
-      static_cast<void>(child.release());
-      node->next_to_delete_ = std::exchange(chain, node);
+      static_cast<void>(child->release());
+      *std::exchange(kept_end, &node->next_to_delete_) = node;
     }
   }
+  *kept_end = chain;
+  chain = kept;
+  // The values too go from the back: walked downwards throughout, the memory streams in ahead of the walk,
+  // while a walk that turned upwards within each row would wait for it.
+  while (!first_values_.empty()) first_values_.pop_back();
 }
 
 void Z_ExchangeNode::AddItem(Z_ExchangeItem* child) {

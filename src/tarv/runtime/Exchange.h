@@ -142,8 +142,8 @@ class TARV_API Z_ExchangeNode : public Z_ExchangeItem {
   Z_ExchangeNode(Kind kind, std::string_view name) : Z_ExchangeItem(kind, name) {}
 
  private:
-  /// Deletes the children that are nodes without children of their own, and moves the other nodes onto
-  /// `chain`. Their places are left empty.
+  /// Deletes the children, the last first, except the nodes that have children of their own: those it moves
+  /// onto the front of `chain`, the last of them foremost. Their places are left empty.
   void LetChildrenGo(Z_ExchangeNode*& chain) noexcept;
 
   std::vector<Z_ExchangeValue> first_values_;
