@@ -14,7 +14,7 @@
 
 namespace {
 
-/// Shows and keeps each benchmark's median time, or its only one.
+/// Shows and keeps each benchmark's median time and counters, or its only ones.
 class Medians : public benchmark::ConsoleReporter {
  public:
   Medians() : ConsoleReporter(OO_None) {}
@@ -23,17 +23,27 @@ class Medians : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       failed_ |= run.error_occurred;
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      times_[run.run_name.str()] = run.GetAdjustedRealTime();
+      const std::string name = run.run_name.str();
+      times_[name] = run.GetAdjustedRealTime();
+      for (const auto& [counter, value] : run.counters) counters_[name + " " + counter] = value;
       ConsoleReporter::ReportRuns({run});
     }
   }
 
   /// NaN for one that was filtered out.
-  double operator[](const std::string& name) const { return times_.contains(name) ? times_.at(name) : NAN; }
+  double operator[](const std::string& name) const { return Find(times_, name); }
+  double Counter(const std::string& name, const std::string& counter) const {
+    return Find(counters_, name + " " + counter);
+  }
   bool Failed() const { return failed_; }
 
  private:
+  static double Find(const std::map<std::string, double>& values, const std::string& key) {
+    return values.contains(key) ? values.at(key) : NAN;
+  }
+
   std::map<std::string, double> times_;
+  std::map<std::string, double> counters_;
   bool failed_ = false;
 };
 
@@ -80,8 +90,7 @@ int main(int argc, char** argv) {
   if (warmed) {
     std::printf("heap_per_record %.0f\n", HeapPerProfile());
     std::printf("growth_ratio %.2f\n", Growth(time["load"], time["load_ten_times_as_many"]));
-    std::printf("paged_growth_ratio %.2f\n", Growth(time["LoadPackageEntriesByPages/100000/manual_time"],
-                                                    time["LoadPackageEntriesByPages/1000000/manual_time"]));
+    std::printf("paged_growth_ratio %.2f\n", time.Counter("LoadPackageEntriesByPages/manual_time", "growth"));
   } else {
     std::printf("host_fresh_pages_per_export %.0f\n", FreshPagesOfARepeatedExport());
   }

@@ -57,48 +57,77 @@ void AddPackageEntries(Z_Tarv_DiffEntryListe& entries, int count) {
   }
 }
 
-/// Loads a paged list of `state.range()` rows in full pages, in order, into a fresh list. The pages are built
-/// beforehand, each the export of a list of one page of rows made by `add_rows`. One load warms the heap
-/// before the timed ones, so that each size runs on a heap of its own load and not on one that another size
-/// left. Each timed run loads `rows_in_each_run` rows in all, as often as its size goes into that, so that
-/// both sizes are timed over the same stretch of a shared machine. The time given is that of one load, in
-/// the median of three such runs, so that a spell of another's work on the machine does not decide it alone.
+/// A table of `total` rows in full pages, as a host sends them in order. Each page is the export of a list of
+/// one page of rows made by `add_rows`.
 template <class List>
-void LoadByPages(benchmark::State& state, void (*add_rows)(List&, int), int rows_in_each_run) {
-  const int total = state.range();
-  const int page_size = List::GetVirtualTransportSize();
-  List rows;
-  add_rows(rows, page_size);
-  std::vector<std::unique_ptr<Z_ExchangeItemClass>> pages;
-  for (int start = 0; start < total; start += page_size) {
-    auto& page = pages.emplace_back(new Z_ExchangeItemClass(L"page"));
-    page->AddItem(new Z_ExchangeValue(L"startidx", X_Int32(start)));
-    page->AddItem(new Z_ExchangeValue(L"anzahl", X_Int32(total)));
-    rows.ToExchangeItem(page.get(), nullptr);
-  }
-  const auto load = [&pages] {
-    List list;
-    for (const auto& page : pages) list.AddFromExchangeItem(page.get(), nullptr);
-    return list.IsListCompletlyLoaded();
-  };
-  bool loaded = load();
-  const int loads = rows_in_each_run / total;
-  for (auto _ : state) {
-    std::array<double, 3> seconds{};
-    for (double& taken : seconds) {
-      const auto start = std::chrono::steady_clock::now();
-      for (int i = 0; i < loads; ++i) loaded &= load();
-      taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / loads;
+class PagedTable {
+ public:
+  PagedTable(void (*add_rows)(List&, int), int total) {
+    const int page_size = List::GetVirtualTransportSize();
+    List rows;
+    add_rows(rows, page_size);
+    for (int start = 0; start < total; start += page_size) {
+      auto& page = pages_.emplace_back(new Z_ExchangeItemClass(L"page"));
+      page->AddItem(new Z_ExchangeValue(L"startidx", X_Int32(start)));
+      page->AddItem(new Z_ExchangeValue(L"anzahl", X_Int32(total)));
+      rows.ToExchangeItem(page.get(), nullptr);
     }
-    std::ranges::sort(seconds);
-    state.SetIterationTime(seconds[1]);
   }
+
+  /// Loads the pages into a fresh list; false when rows are missing.
+  bool Load() const {
+    List list;
+    for (const auto& page : pages_) list.AddFromExchangeItem(page.get(), nullptr);
+    return list.IsListCompletlyLoaded();
+  }
+
+  /// The seconds of each of `loads` loads in a row.
+  double SecondsPerLoad(int loads, bool& loaded) const {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < loads; ++i) loaded &= Load();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / loads;
+  }
+
+ private:
+  std::vector<std::unique_ptr<Z_ExchangeItemClass>> pages_;
+};
+
+template <class Number, std::size_t kCount>
+Number Median(std::array<Number, kCount> numbers) {
+  std::ranges::sort(numbers);
+  return numbers[kCount / 2];
+}
+
+void LoadPricesByPages(benchmark::State& state) {
+  const PagedTable<Z_Tarv_MaterialPreiseListe> table(AddPrices, state.range());
+  bool loaded = true;
+  for (auto _ : state) loaded &= table.Load();
   if (!loaded) state.SkipWithError("rows are missing");
 }
 
-void LoadPricesByPages(benchmark::State& state) { LoadByPages(state, AddPrices, kLarger); }
+/// Loads the package entries of a large package and of one a tenth of its size in turn, each as many times as
+/// makes as many rows, and gives the time of a large load and, as the counter "growth", the time of each
+/// large row over that of each small one. Both sizes load in the same stretch of a shared machine, and each
+/// on a heap that its own load has warmed; the figures are the medians of five such turns.
 void LoadPackageEntriesByPages(benchmark::State& state) {
-  LoadByPages(state, AddPackageEntries, kLargePackage);
+  constexpr int kSmall = kLargePackage / 10;
+  const PagedTable<Z_Tarv_DiffEntryListe> small(AddPackageEntries, kSmall);
+  const PagedTable<Z_Tarv_DiffEntryListe> large(AddPackageEntries, kLargePackage);
+  bool loaded = true;
+  for (auto _ : state) {
+    std::array<double, 5> large_seconds{};
+    std::array<double, 5> growth{};
+    for (std::size_t turn = 0; turn < growth.size(); ++turn) {
+      loaded &= small.Load();
+      const double small_load = small.SecondsPerLoad(kLargePackage / kSmall, loaded);
+      loaded &= large.Load();
+      large_seconds[turn] = large.SecondsPerLoad(1, loaded);
+      growth[turn] = large_seconds[turn] / kLargePackage / (small_load / kSmall);
+    }
+    state.SetIterationTime(Median(large_seconds));
+    state.counters["growth"] = Median(growth);
+  }
+  if (!loaded) state.SkipWithError("rows are missing");
 }
 
 void TransferKeysRemovingHalf(benchmark::State& state) {
@@ -151,15 +180,11 @@ void AtTwoSizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(StoreAndLoadGraduatedPrices)->Apply(AtTwoSizes);
-BENCHMARK(LoadPricesByPages)->Apply(AtTwoSizes)->UseManualTime();
+BENCHMARK(LoadPricesByPages)->Apply(AtTwoSizes);
 BENCHMARK(TransferKeysRemovingHalf)->Apply(AtTwoSizes);
 BENCHMARK(FillAndListPermittedProfiles)->Apply(AtTwoSizes);
 BENCHMARK(SeekAnAbsentKey)->Apply(AtTwoSizes);
-// At ten times the sizes of the others, those of a large package; its figure compares the two.
-BENCHMARK(LoadPackageEntriesByPages)
-    ->Arg(kLargePackage / 10)
-    ->Arg(kLargePackage)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
+// At ten times the sizes of the others, those of a large package, which it compares itself.
+BENCHMARK(LoadPackageEntriesByPages)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
