@@ -28,14 +28,17 @@ bool IsFirst(std::string_view form, std::string_view class_name) {
 
 void LoadScope::Begin() {
   archive_->in_load_ = true;
-  exceptions_ = std::uncaught_exceptions();
-  ++loads.depth;
+  // Only the first load on the thread asks, which the host called: the others, as blobs are unpacked, read
+  // archives of their own that the exception takes away. (The question costs a call.)
+  if (loads.depth++ == 0) exceptions_ = std::uncaught_exceptions();
 }
 
 void LoadScope::End() {
   archive_->in_load_ = false;
-  if (std::uncaught_exceptions() > exceptions_) archive_->MarkFailed();
-  if (--loads.depth == 0) delete std::exchange(loads.reported, nullptr);
+  if (--loads.depth == 0) {
+    if (std::uncaught_exceptions() > exceptions_) archive_->MarkFailed();
+    delete std::exchange(loads.reported, nullptr);
+  }
 }
 
 void ReportVersion(std::string_view form, std::optional<int> found, const VersionRange& known) {

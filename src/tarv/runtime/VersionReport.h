@@ -15,8 +15,8 @@ namespace tarv {
 /// every record and row marks its loading. The archive must outlive the mark.
 ///
 /// A load that ends by an exception, `std::bad_alloc` from an allocation or whatever a host's hook or error
-/// handler throws, has not read its object whole: the outermost mark leaves the archive failed, without a
-/// report, since that is no damage of the bytes.
+/// handler throws, has not read its object whole: the first mark on the thread leaves its archive failed,
+/// without a report, since that is no damage of the bytes.
 class TARV_API LoadScope {
  public:
   explicit LoadScope(Z_Archive& archive) : archive_(archive.in_load_ ? nullptr : &archive) {
@@ -34,7 +34,7 @@ class TARV_API LoadScope {
 
   /// Null when the archive was in a load already.
   Z_Archive* archive_;
-  /// The exceptions under way when the load began.
+  /// For the first load on the thread, the exceptions under way when it began.
   int exceptions_ = 0;
 };
 
