@@ -48,9 +48,10 @@ class ArchivedMap : public Z_KeyValue_Map<Key, Value> {
  protected:
   /// Adds the archived entries to those held. A key that comes again keeps the value read last.
   void AddFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
-    const LoadScope one_load(archive);
-    LoadVersion(archive, Derived::kForm.versions);
-    AddEntries(archive, info);
+    Loading(archive, [&] {
+      LoadVersion(archive, Derived::kForm.versions);
+      AddEntries(archive, info);
+    });
   }
 
   // The archive form behind its version.

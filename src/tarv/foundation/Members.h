@@ -73,12 +73,6 @@ class Owned {
   std::unique_ptr<T> object_;
 };
 
-template <class T>
-class Saved<Owned<T>> : public Saved<T> {
- public:
-  explicit Saved(Owned<T>& member) : Saved<T>(*member) {}
-};
-
 /// Lets `read(archive)` read a blob from its start, without disturbing those who share it. A blob of no bytes
 /// counts as none, and is not read. False when the blob is damaged, or cut short.
 template <class Reader>
@@ -87,8 +81,7 @@ bool ReadBlob(const Blob& blob, Reader read) {
     return RefuseCutShortBlob();
   if (blob.IsNull() || blob->Bufsize() == 0) return true;
   Z_Archive reader = Z_Archive::ReaderOf(*blob);
-  const LoadScope one_load(reader);
-  read(reader);
+  Loading(reader, [&] { read(reader); });
   return !reader.HasFailed();
 }
 
@@ -121,24 +114,23 @@ class TARV_API PackedBlob {
     settled_ = reads_back_ = packed->Mark();
   }
 
-  /// Unpacks into `working`, the members that the blob mirrors: `clear()` prepares them, then `ReadBlob` with
-  /// `read(archive)`. After that the blob is no longer pending, unless it is damaged.
+  /// Unpacks into the members that the blob mirrors: `clear()` prepares them, then `ReadBlob` with
+  /// `read(archive)`. Both move each member that they replace into `aside` first. After that the blob is no
+  /// longer pending, unless it is damaged.
   ///
-  /// An exception from either, of an allocation or of a host's error handler, leaves the members as they were
-  /// and the blob as pending as it was, so that no later packing writes a half-read form over it.
-  template <class Clear, class Reader, class... Members>
-  bool Unpack(Clear clear, Reader read, Members&... working) const {
+  /// An exception from either, of an allocation or of a host's error handler, gives the members back what
+  /// they held, the very rows of their lists, and leaves the blob as pending as it was, so that no later
+  /// packing writes a half-read form over it. Otherwise the caller's `aside` lets go of the former content.
+  template <class Aside, class Clear, class Reader>
+  bool Unpack(Aside& aside, Clear clear, Reader read) const {
     const Blob held = handle_;
     bool read_whole = false;
-    {
-      std::tuple<Saved<Members>...> saved(working...);
-      try {
-        clear();
-        read_whole = ReadBlob(held, read);
-      } catch (...) {
-        std::apply([](auto&... member) { (member.Restore(), ...); }, saved);
-        throw;
-      }
+    try {
+      clear();
+      read_whole = ReadBlob(held, read);
+    } catch (...) {
+      aside.PutBack();
+      throw;
     }
     if (read_whole && !held.IsNull()) settled_ = reads_back_ = held->Mark();
     return read_whole;

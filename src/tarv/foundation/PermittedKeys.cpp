@@ -57,7 +57,13 @@ void PermittedKeys::Pack() const {
 }
 
 bool PermittedKeys::Unpack() {
-  return blob_.Unpack([] {}, [&](Z_Archive& archive) { Read(map_, archive); }, map_);
+  SetAside aside(map_);
+  return blob_.Unpack(
+      aside, [] {},
+      [&](Z_Archive& archive) {
+        aside.Take<0>();
+        Read(map_, archive);
+      });
 }
 
 bool PermittedKeys::ChecksBack() const {

@@ -1,99 +1,171 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "tarv/foundation/ZMap.h"
-#include "tarv/foundation/ZPtrArray.h"
+#include "tarv/runtime/PtrArrayV.h"
 
 namespace tarv {
 
-/// A list or a map: what holds entries, and is left as it was when it held none by emptying it.
 template <class T>
-inline constexpr bool kHoldsEntries = std::is_base_of_v<Z_PtrArrayV, T> || std::is_base_of_v<Z_MapV, T>;
+class Owned;
 
-// Each exchanges what two members hold without allocating, and leaves both where they are.
-
-/// A list's elements.
-template <class T, class Base>
-void SwapHeld(Z_PtrArray<T, Base>& a, Z_PtrArray<T, Base>& b) noexcept {
-  Z_PtrArray<T, Base> held(std::move(a));
-  a = std::move(b);
-  b = std::move(held);
-}
-/// A map's entries and table size.
-template <class Key, class Value>
-void SwapHeld(Z_KeyValue_Map<Key, Value>& a, Z_KeyValue_Map<Key, Value>& b) noexcept {
-  swap(a, b);
-}
-/// Any other value, and a list that swaps without allocating by itself.
+/// What one member held before an unpacking replaced it, moved aside without allocating: the elements of
+/// a list, the entries of a map, or any other value. `PutBack` gives the member the very same back, and
+/// what is still aside when this goes is let go of.
 template <class T>
-requires std::is_nothrow_swappable_v<T>
-void SwapHeld(T& a, T& b) noexcept {
-  using std::swap;
-  swap(a, b);
-}
-
-/// Makes `copy` a copy of `original`; throws `std::bad_alloc` without memory for all of it. (A list copies
-/// through `CopyFrom`, since some lists keep their assignment to themselves.)
-template <class T>
-void CopyWhole(const T& original, T& copy) {
-  if constexpr (std::is_base_of_v<Z_PtrArrayV, T>) {
-    copy.CopyFrom(original);
-  } else {
-    copy = original;
-  }
-}
-
-/// A member as it was, which `Restore` puts back without allocating: a copy that it swaps back, or for a list
-/// or map without entries nothing but its table size. A list or a map stays where it is, so the pointers that
-/// a host holds to it stay valid.
-template <class T>
-class Saved {
+class Aside {
  public:
-  explicit Saved(T& member) : member_(member) {
-    if constexpr (kHoldsEntries<T>) {
-      if (member.Anzahl() == 0) {
-        if constexpr (std::is_base_of_v<Z_MapV, T>) table_size_ = member.HashTableSize();
-        return;
-      }
-    }
-    CopyWhole(member, copy_.emplace());
-  }
+  static_assert(std::is_nothrow_move_constructible_v<T> && std::is_nothrow_move_assignable_v<T>);
 
-  void Restore() noexcept {
-    if (copy_.has_value()) return SwapHeld(member_, *copy_);
-    if constexpr (kHoldsEntries<T>) member_.RemoveAll();
-    if constexpr (std::is_base_of_v<Z_MapV, T>) member_.InitHashTable(table_size_, false);
+  explicit Aside(T& member) noexcept : member_(member) {}
+
+  /// Moves the value aside, unless it is aside already; whether it did. A value that is copied bit by bit
+  /// stays in the member too, for a reader that reads only part of it.
+  bool Take() noexcept {
+    if (held_.has_value()) return false;
+    held_.emplace(std::move(member_));
+    return true;
   }
+  void PutBack() noexcept {
+    if (!held_.has_value()) return;
+    member_ = std::move(*held_);
+    held_.reset();
+  }
+  /// A value whose reading was cut off by damage stays as it was before.
+  void AfterDamage() noexcept { PutBack(); }
 
  private:
   T& member_;
-  std::optional<T> copy_;
-  int table_size_ = 0;
+  std::optional<T> held_;
 };
 
-/// Lists or maps side by side, each saved by itself.
-template <class T, std::size_t kCount>
-requires kHoldsEntries<T>
-class Saved<std::array<T, kCount>> {
+/// A list's elements; the list stays where it is, so the pointers that a host holds to it stay valid, and
+/// rows of the host's own classes come back as they were.
+template <class T>
+requires std::is_base_of_v<Z_PtrArrayV, T>
+class Aside<T> {
  public:
-  explicit Saved(std::array<T, kCount>& members)
-      : saved_(Each(members, std::make_index_sequence<kCount>())) {}
+  explicit Aside(T& member) noexcept : member_(member) {}
 
-  void Restore() noexcept {
-    for (Saved<T>& member : saved_) member.Restore();
+  bool Take() noexcept {
+    if (held_.has_value()) return false;
+    held_.emplace(member_);
+    return true;
+  }
+  void PutBack() noexcept {
+    if (!held_.has_value()) return;
+    held_->PutBack();
+    held_.reset();
+  }
+  /// A list keeps the elements that were read whole.
+  void AfterDamage() noexcept {}
+
+ private:
+  T& member_;
+  std::optional<Z_PtrArrayV::Taken> held_;
+};
+
+/// A map's entries. The map keeps its table size meanwhile, as emptying it would.
+template <class T>
+requires std::is_base_of_v<Z_MapV, T>
+class Aside<T> {
+ public:
+  explicit Aside(T& member) noexcept : member_(member) {}
+
+  bool Take() noexcept {
+    if (held_.has_value()) return false;
+    swap(member_, held_.emplace());
+    member_.InitHashTable(held_->HashTableSize(), false);
+    return true;
+  }
+  void PutBack() noexcept {
+    if (!held_.has_value()) return;
+    swap(member_, *held_);
+    held_.reset();
+  }
+  /// A map keeps the entries that were read whole.
+  void AfterDamage() noexcept {}
+
+ private:
+  T& member_;
+  std::optional<T> held_;
+};
+
+/// The list or map that a host may have replaced by one of its own, which stays in place.
+template <class T>
+class Aside<Owned<T>> : public Aside<T> {
+ public:
+  explicit Aside(Owned<T>& member) noexcept : Aside<T>(*member) {}
+};
+
+/// Lists or maps side by side, each by itself.
+template <class T, std::size_t kCount>
+class Aside<std::array<T, kCount>> {
+ public:
+  explicit Aside(std::array<T, kCount>& members) noexcept
+      : each_(Each(members, std::make_index_sequence<kCount>())) {}
+
+  bool Take() noexcept {
+    bool taken = false;
+    for (Aside<T>& member : each_) taken = member.Take() || taken;
+    return taken;
+  }
+  void PutBack() noexcept {
+    for (Aside<T>& member : each_) member.PutBack();
+  }
+  void AfterDamage() noexcept {
+    for (Aside<T>& member : each_) member.AfterDamage();
   }
 
  private:
   template <std::size_t... kIndices>
-  static std::array<Saved<T>, kCount> Each(std::array<T, kCount>& members, std::index_sequence<kIndices...>) {
-    return {Saved<T>(members[kIndices])...};
+  static std::array<Aside<T>, kCount> Each(std::array<T, kCount>& members, std::index_sequence<kIndices...>) {
+    return {Aside<T>(members[kIndices])...};
   }
 
-  std::array<Saved<T>, kCount> saved_;
+  std::array<Aside<T>, kCount> each_;
+};
+
+/// The members that an unpacking may replace, by their place in its table. Each is moved aside when the
+/// unpacking first replaces it, by emptying or by reading: what it never reaches stays untouched. Should
+/// the unpacking end by an exception, `PutBack` gives every member what it held; otherwise what was set
+/// aside is let go of when this goes.
+template <class... Members>
+class SetAside {
+ public:
+  explicit SetAside(Members&... members) noexcept : slots_(members...) {}
+
+  template <std::size_t kIndex>
+  bool Take() noexcept {
+    return std::get<kIndex>(slots_).Take();
+  }
+  /// For the member that the damage cut off, when `Take` moved it aside right before it was read.
+  template <std::size_t kIndex>
+  void AfterDamage() noexcept {
+    std::get<kIndex>(slots_).AfterDamage();
+  }
+  void PutBack() noexcept {
+    std::apply([](auto&... slot) { (slot.PutBack(), ...); }, slots_);
+  }
+
+ private:
+  std::tuple<Aside<Members>...> slots_;
+};
+
+/// For a reading that replaces nothing which it must give back.
+struct SetsNothingAside {
+  template <std::size_t>
+  static constexpr bool Take() noexcept {
+    return false;
+  }
+  template <std::size_t>
+  static constexpr void AfterDamage() noexcept {}
 };
 
 }  // namespace tarv

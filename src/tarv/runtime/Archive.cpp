@@ -209,11 +209,13 @@ void Z_Archive::StoreNested(const Z_Archive& inner, bool as_blob_field) {
 }
 
 void Z_Archive::LoadFromArchive(Z_Archive& outer, Z_ArchiveInfo*) {
-  std::int32_t length = 0;
-  if (!outer.Read(length)) return;
-  if (length < 0) return outer.Fail("a length is negative (" + std::to_string(length) + ")", sizeof length);
-  std::span<const std::byte> bytes;
-  if (outer.Take(length, bytes)) *this = Z_Archive(bytes);
+  tarv::Loading(outer, [&] {
+    std::int32_t length = 0;
+    if (!outer.Read(length)) return;
+    if (length < 0) return outer.Fail("a length is negative (" + std::to_string(length) + ")", sizeof length);
+    std::span<const std::byte> bytes;
+    if (outer.Take(length, bytes)) *this = Z_Archive(bytes);
+  });
 }
 
 int tarv::LoadVersion(Z_Archive& archive, const VersionRange& known) {

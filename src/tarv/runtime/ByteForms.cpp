@@ -1,5 +1,7 @@
 #include "tarv/runtime/ByteForms.h"
 
+#include "tarv/runtime/VersionReport.h"
+
 namespace tarv {
 
 void Store(Z_Archive& archive, const Blob& blob, Z_ArchiveInfo*) {
@@ -23,16 +25,18 @@ bool RefuseCutShortBlob() {
 }
 
 void Load(Z_Archive& archive, Blob& blob, Z_ArchiveInfo* info) {
-  if (!archive.LoadBool()) return;
-  const int size = archive.LoadInt32();
   // Without memory for it the load throws, which leaves the archive failed, with no report: no damage.
-  Blob loaded(Required(new Z_Archive));
-  loaded->LoadFromArchive(archive, info);
-  if (archive.HasFailed()) return;
-  const int true_size = loaded->ArchiveSize(info);
-  if (size != true_size)
-    return archive.Fail("the size in front of a blob is not its size", true_size + sizeof size);
-  blob = std::move(loaded);
+  Loading(archive, [&] {
+    if (!archive.LoadBool()) return;
+    const int size = archive.LoadInt32();
+    Blob loaded(Required(new Z_Archive));
+    loaded->LoadFromArchive(archive, info);
+    if (archive.HasFailed()) return;
+    const int true_size = loaded->ArchiveSize(info);
+    if (size != true_size)
+      return archive.Fail("the size in front of a blob is not its size", true_size + sizeof size);
+    blob = std::move(loaded);
+  });
 }
 
 }  // namespace tarv

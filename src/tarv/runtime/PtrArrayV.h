@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "tarv/runtime/List.h"
 
@@ -38,6 +40,33 @@ class TARV_API Z_PtrArrayV : public Z_List {
   virtual void RemoveAll();
   /// `RemoveAll`, giving the memory back as well.
   void Cleanup();
+
+  /// The elements of a list, taken out of it: the list holds none of them meanwhile. They go back by
+  /// `PutBack`, in place of what the list holds then, or are deleted through the list when this goes.
+  /// Neither allocates, so a load or an unpacking that replaces the elements can give back the very ones
+  /// that it took, should it end by an exception.
+  class TARV_API Taken {
+   public:
+    explicit Taken(Z_PtrArrayV& list) noexcept : list_(list), elements_(std::exchange(list.elements_, {})) {}
+    ~Taken() { Dispose(elements_); }
+    Taken(const Taken&) = delete;
+    Taken& operator=(const Taken&) = delete;
+
+    /// Deletes what the list holds, and gives it its elements back; this holds none then.
+    void PutBack() noexcept {
+      std::vector<void*> held = std::exchange(list_.elements_, std::move(elements_));
+      elements_.clear();
+      Dispose(held);
+    }
+
+   private:
+    void Dispose(const std::vector<void*>& elements) const noexcept {
+      for (void* element : elements) list_.Dispose(element);
+    }
+
+    Z_PtrArrayV& list_;
+    std::vector<void*> elements_;
+  };
 
   /// Both add copies of the elements of a list with the same element type.
   virtual void AddTailList(const Z_List& list);

@@ -20,15 +20,14 @@ void Z_PtrArrayV::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) const 
 }
 
 void Z_PtrArrayV::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
-  // The former elements are deleted only after reading, since the archive may be a blob that one of them
+  // The former elements are deleted only after the load, since the archive may be a blob that one of them
   // holds.
-  std::vector<Held> former;
-  former.reserve(elements_.size());
-  for (void* element : std::exchange(elements_, {})) former.push_back(Hold(element));
-  RemoveAll();
-  const tarv::LoadScope one_load(archive);
-  LoadListVersion(archive);
-  LoadElements(archive, info);
+  const Taken former(*this);
+  tarv::Loading(archive, [&] {
+    RemoveAll();
+    LoadListVersion(archive);
+    LoadElements(archive, info);
+  });
 }
 
 void Z_PtrArrayV::LoadListVersion(Z_Archive& archive) const {

@@ -10,6 +10,7 @@
 
 #include "tarv/runtime/ByteForms.h"
 #include "tarv/runtime/Scalars.h"
+#include "tarv/runtime/VersionReport.h"
 
 /// A growing array of values.
 template <class T>
@@ -77,10 +78,12 @@ class Z_ScalarObjArray : public tarv::Allocated {
     for (const T& value : values_) tarv::Store(archive, value, info);
   }
   void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info = nullptr) {
-    std::vector<T> loaded;
-    for (int count = archive.LoadCount(); count > 0 && !archive.HasFailed(); --count)
-      tarv::Load(archive, loaded.emplace_back(), info);
-    if (!archive.HasFailed()) values_ = std::move(loaded);
+    tarv::Loading(archive, [&] {
+      std::vector<T> loaded;
+      for (int count = archive.LoadCount(); count > 0 && !archive.HasFailed(); --count)
+        tarv::Load(archive, loaded.emplace_back(), info);
+      if (!archive.HasFailed()) values_ = std::move(loaded);
+    });
   }
 
  private:

@@ -1,6 +1,5 @@
 #include "tarv/runtime/VersionReport.h"
 
-#include <exception>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +14,12 @@ struct Loads {
   std::set<std::string>* reported = nullptr;
 };
 
+// Loaded with the program, as a host links it, the library has its thread-local data in the block that the
+// thread pointer addresses directly: one instruction to reach, not a call. (A library opened later gets the
+// same from the room the loader keeps for such.)
+#if defined(__ELF__)
+[[gnu::tls_model("initial-exec")]]
+#endif
 constinit thread_local Loads loads;
 
 /// Whether a report of this form and class is the first in the current load, or there is no load.
@@ -28,17 +33,12 @@ bool IsFirst(std::string_view form, std::string_view class_name) {
 
 void LoadScope::Begin() {
   archive_->in_load_ = true;
-  // Only the first load on the thread asks, which the host called: the others, as blobs are unpacked, read
-  // archives of their own that the exception takes away. (The question costs a call.)
-  if (loads.depth++ == 0) exceptions_ = std::uncaught_exceptions();
+  ++loads.depth;
 }
 
 void LoadScope::End() {
   archive_->in_load_ = false;
-  if (--loads.depth == 0) {
-    if (std::uncaught_exceptions() > exceptions_) archive_->MarkFailed();
-    delete std::exchange(loads.reported, nullptr);
-  }
+  if (--loads.depth == 0) delete std::exchange(loads.reported, nullptr);
 }
 
 void ReportVersion(std::string_view form, std::optional<int> found, const VersionRange& known) {

@@ -9,14 +9,10 @@ namespace tarv {
 
 /// Marks one load on the calling thread for as long as it lives, so that a list of many rows of an unknown
 /// version reports that version once, not once per row. A list, a record, a map and a blob each mark their
-/// own loading. Loads nest, and the outermost one ends the load.
+/// own loading, through `Loading`. Loads nest, and the outermost one ends the load.
 ///
 /// A load of an archive that another load reads already is part of that one, and costs only a test, since
 /// every record and row marks its loading. The archive must outlive the mark.
-///
-/// A load that ends by an exception, `std::bad_alloc` from an allocation or whatever a host's hook or error
-/// handler throws, has not read its object whole: the first mark on the thread leaves its archive failed,
-/// without a report, since that is no damage of the bytes.
 class TARV_API LoadScope {
  public:
   explicit LoadScope(Z_Archive& archive) : archive_(archive.in_load_ ? nullptr : &archive) {
@@ -34,9 +30,23 @@ class TARV_API LoadScope {
 
   /// Null when the archive was in a load already.
   Z_Archive* archive_;
-  /// For the first load on the thread, the exceptions under way when it began.
-  int exceptions_ = 0;
 };
+
+/// Runs `read()` as a load of `archive`, marked by a `LoadScope`. A load that ends by an exception,
+/// `std::bad_alloc` from an allocation or whatever a host's hook or error handler throws, has not read its
+/// object whole: it leaves its archive failed, without a report, since that is no damage of the bytes. So
+/// does every load inside it that the exception passes, of whichever archive. (The catch costs nothing
+/// until something throws.)
+template <class Read>
+TARV_FOLD void Loading(Z_Archive& archive, Read read) {
+  const LoadScope one_load(archive);
+  try {
+    read();
+  } catch (...) {
+    archive.MarkFailed();
+    throw;
+  }
+}
 
 /// Reports an unknown or missing version of a `form`, which is "archive" or "exchange", in the one wording
 /// for it. Within a load only the first report of each class and form goes out.

@@ -9,6 +9,8 @@ void Z_TarvMapUFWert::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) co
 }
 
 void Z_TarvMapUFWert::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
-  RemoveAll();
-  AddEntries(archive, info);
+  tarv::Loading(archive, [&] {
+    RemoveAll();
+    AddEntries(archive, info);
+  });
 }

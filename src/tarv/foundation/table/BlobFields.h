@@ -41,16 +41,18 @@ struct BlobLayout {
   /// A blob that is cut short is refused before anything is emptied.
   template <class R>
   bool Unpack(R& object, const PackedBlob& blob) const {
-    const auto empty_first = [&] {
-      if (IsCutShort(blob.Handle())) return;
-      Blank<R> blank;
-      fields.ForEach([&](const auto& row) {
-        if (row.emptied_first) row.Empty(object, blank);
-      });
-    };
     return fields.Apply([&](const auto&... rows) {
-      return blob.Unpack(
-          empty_first, [&](Z_Archive& archive) { Read(object, archive); }, object.*rows.member...);
+      SetAside aside(object.*rows.member...);
+      const auto empty_first = [&] {
+        if (IsCutShort(blob.Handle())) return;
+        Blank<R> blank;
+        fields.ForEachAt([&]<std::size_t kAt>(std::integral_constant<std::size_t, kAt>, const auto& row) {
+          if (!row.emptied_first) return;
+          aside.template Take<kAt>();
+          row.Empty(object, blank);
+        });
+      };
+      return blob.Unpack(aside, empty_first, [&](Z_Archive& archive) { Read(object, archive, aside); });
     });
   }
 
@@ -59,14 +61,14 @@ struct BlobLayout {
   bool ReadsBack(const PackedBlob& blob) const {
     return blob.ReadsBack([&](Z_Archive& archive) {
       R scratch;
-      Read(scratch, archive);
+      Read(scratch, archive, SetsNothingAside());
     });
   }
 
  private:
-  template <class R>
-  void Read(R& object, Z_Archive& archive) const {
-    fields.Load(object, {archive, nullptr, version.Load(archive)});
+  template <class R, class Aside>
+  void Read(R& object, Z_Archive& archive, Aside&& aside) const {
+    fields.Load(object, {archive, nullptr, version.Load(archive)}, aside);
   }
 };
 

@@ -81,9 +81,10 @@ struct Operations {
   static void Load(IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
     // The reading may be what keeps the archive alive, so it outlasts the load.
     Reading in{archive, info, 0};
-    const LoadScope one_load(archive);
-    in.version = R::kSchema.LoadVersion(archive);
-    kFields.Load(Typed(object), in);
+    Loading(archive, [&] {
+      in.version = R::kSchema.LoadVersion(archive);
+      kFields.Load(Typed(object), in);
+    });
   }
 
   static bool Export(const IObject& object, Z_ExchangeItemClass& item) {

@@ -35,6 +35,11 @@ struct TableCells<std::index_sequence<kIndices...>, Rows...> : TableCell<kIndice
   TARV_FOLD constexpr void ForEach(Action action) const {
     (action(TableCell<kIndices, Rows>::row), ...);
   }
+  /// Calls `action(at, row)` for each row in order, with its place as a `std::integral_constant`.
+  template <class Action>
+  TARV_FOLD constexpr void ForEachAt(Action action) const {
+    (action(std::integral_constant<std::size_t, kIndices>(), TableCell<kIndices, Rows>::row), ...);
+  }
   /// Answers what `action(rows...)` answers, with all rows at once.
   template <class Action>
   TARV_FOLD constexpr decltype(auto) Apply(Action action) const {
@@ -86,19 +91,28 @@ struct Table : TableCells<std::index_sequence_for<Rows...>, Rows...> {
     Store(object, out, info);
   }
 
-  /// Stops where the archive fails, and fails it for a damaged blob.
-  template <class R>
-  TARV_FOLD void Load(R& object, const Reading& in) const {
-    this->ForEach([&](const auto& row) TARV_FOLD {
-      if (!row.archived || in.archive.HasFailed()) return;
-      if (row.IsIn(in)) {
-        KeepSource(row, object, in);
-        row.Load(object, in);
-        if (!in.archive.HasFailed()) UnpackOrFail(in.archive, [&] { return row.Unpack(object); });
-      } else if (row.empty_if_older) {
-        EmptyOne(row, object);
-      }
-    });
+  /// Stops where the archive fails, and fails it for a damaged blob. Each member that it replaces it first
+  /// moves into `aside` (a `SetAside` over the members by their rows), for an unpacking that gives them back
+  /// should it end by an exception.
+  template <class R, class Aside = SetsNothingAside>
+  TARV_FOLD void Load(R& object, const Reading& in, Aside&& aside = {}) const {
+    this->ForEachAt([&]<std::size_t kAt>(std::integral_constant<std::size_t, kAt>, const auto& row)
+                        TARV_FOLD {
+                          if (!row.archived || in.archive.HasFailed()) return;
+                          if (row.IsIn(in)) {
+                            KeepSource(row, object, in);
+                            const bool taken = aside.template Take<kAt>();
+                            row.Load(object, in);
+                            if (!in.archive.HasFailed()) {
+                              UnpackOrFail(in.archive, [&] { return row.Unpack(object); });
+                            } else if (taken) {
+                              aside.template AfterDamage<kAt>();
+                            }
+                          } else if (row.empty_if_older) {
+                            aside.template Take<kAt>();
+                            EmptyOne(row, object);
+                          }
+                        });
   }
 
   /// Calls `action(row)` for each row with a name, in the order of the exchange form.
