@@ -121,6 +121,7 @@ Outcome Loading(const Kind& kind, int variant, const AllocationFaults& faults) {
   run.failed = armed.failed;
   if (armed.threw || archive.HasFailed()) {
     EXPECT_TRUE(armed.failed);
+    EXPECT_TRUE(archive.HasFailed()) << "a load that ends by an exception has not read its object whole";
     ExpectSound(archive);
     object->Stored();
     Z_Archive again = source.ToArchive();
@@ -290,6 +291,7 @@ std::vector<Case> AllCases() {
   for (const Kind& kind : {MakerWithLongName(200'000), Makers(), AssemblyProfile(100), MeasuresWithAssembly(),
                            PermittedProfiles(), FrameWithPermittedProfiles(),
                            FrameGivenItsPermittedProfiles(), FramesWithPrintTexts(), PagedPrices(),
+                           UValues(), Texts(), GridEntry(), NestedArchive(), BlobField(),
                            ProfileCombination(), DetailRows(), MassDataRows(), ReferenceFindings()}) {
     if (kind.archived) {
       for (const int capacity : {0, 16}) {

@@ -9,7 +9,9 @@
 #include "tarv/profiles/ZTarvBaugruppenAufloesung.h"
 #include "tarv/profiles/ZTarvHersteller.h"
 #include "tarv/profiles/ZTarvProfMasse.h"
+#include "tarv/reinforcement/ZTarvProfFormelRaster.h"
 #include "tarv/rebates_glazing/ZTarvUfProfilkombination.h"
+#include "tarv/series/ZTarvMapUFWert.h"
 #include "tarv/series/ZTarvSerBld.h"
 
 namespace tarv::test {
@@ -251,6 +253,37 @@ Kind FrameGivenItsPermittedProfiles() {
     return frame(object).IsEqualZulProfMap(&frame(other));
   };
   return kind;
+}
+
+Kind UValues() {
+  return KindOf<Z_TarvMapUFWert>("U-values by key", [](Z_TarvMapUFWert& map, int variant) {
+    for (int i = 0; i < (variant == 1 ? 6 : 2); ++i) map.SetAt(Long(L"Profil ", i * variant), 1.1 * i);
+  });
+}
+
+Kind Texts() {
+  return KindOf<Z_String_Array>("an array of texts", [](Z_String_Array& texts, int variant) {
+    for (int i = 0; i < (variant == 1 ? 6 : 2); ++i) texts.AddTail(Long(L"Text ", i * variant));
+  });
+}
+
+Kind GridEntry() {
+  return KindOf<Z_Tarv_VstRasterEintrag>("a grid entry", [](Z_Tarv_VstRasterEintrag& entry, int variant) {
+    entry.SetMass(500 * variant);
+    entry.SetBestellcode(Long(L"Bestellcode ", variant));
+  });
+}
+
+Kind NestedArchive() {
+  return KindOf<Z_Archive>("an archive inside an archive", [](Z_Archive& archive, int variant) {
+    archive.StoreText(Long(L"Inhalt ", variant).ToUtf8());
+  });
+}
+
+Kind BlobField() {
+  return KindOf<Blob>("a host's blob field", [](Blob& blob, int variant) {
+    blob = Bytes().Text(std::string(40 * variant, 'B')).ToBlob();
+  });
 }
 
 Kind FramesWithPrintTexts() {

@@ -66,6 +66,14 @@ Kind PermittedProfiles();
 Kind FrameWithPermittedProfiles();
 /// The same, given its own blob of permitted profiles, which it has not unpacked.
 Kind FrameGivenItsPermittedProfiles();
+/// Values that archive themselves, each loaded by itself as a host may: a map that overrides the map's
+/// archive form, an array of texts, a grid entry without a version, an archive inside an archive, and a
+/// host's own blob field.
+Kind UValues();
+Kind Texts();
+Kind GridEntry();
+Kind NestedArchive();
+Kind BlobField();
 /// A list of frames whose print texts are blobs that they keep as they stand.
 Kind FramesWithPrintTexts();
 /// A price list with placeholders, whose rows hold price scales, and a page of three such rows.

@@ -9,6 +9,7 @@
 #include "support/Testing.h"
 #include "support/Throwing.h"
 #include "tarv/defaults_texts/ZTarvVorbelegSonst.h"
+#include "tarv/profiles/ZTarvProfMasse.h"
 #include "tarv/sashes/ZTarvSerFlg.h"
 #include "tarv/series/ZTarvSerienAllg.h"
 
@@ -155,6 +156,113 @@ TEST_P(Unpacking, WhoseReportThrowsLeavesTheRecordAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBlob, Unpacking, testing::ValuesIn(kCases));
+
+/// A host's own row, which carries something of the host's besides the library's fields, and its list,
+/// which makes such rows.
+template <class Row>
+struct HostRow : Row {
+  int host_tag = 7;
+};
+template <class List>
+struct HostList : List {
+  using List::pCreateElement;
+  void* pCreateElement(int) const override {
+    return Required(new HostRow<typename List::Element>);
+  }
+};
+
+/// A record that holds a host's own list in a blob, with its rows, and a blob of other rows to unpack.
+struct HostListCase {
+  const char* what;
+  /// A record with a host's list of two rows, given a pending blob of three others; the rows it holds.
+  std::function<std::unique_ptr<ITarvDataObject>(std::vector<const void*>& rows)> make;
+  std::function<void(ITarvDataObject&)> unpack;
+  /// The record's list, and whether a row is the host's own.
+  std::function<const Z_PtrArrayV&(ITarvDataObject&)> list;
+  std::function<bool(const void* row)> is_hosts;
+};
+
+void PrintTo(const HostListCase& c, std::ostream* out) { *out << c.what; }
+
+/// A case for `Record`, whose list `List` the host replaces through `set`, which `add(record, variant)`
+/// fills with a row, and which travels in `blob`, unpacked by `unpack`.
+template <class Record, class List>
+HostListCase HostListOf(const char* what, void (Record::*set)(List*), List* (Record::*get)() const,
+                        void (*add)(Record&, int variant), Blob& (Record::*blob)(), void (Record::*unpack)()) {
+  using Row = typename List::Element;
+  return {what,
+          [=](std::vector<const void*>& rows) {
+            Record source;
+            for (int i = 0; i < 3; ++i) add(source, 2);
+            SizeOf(source, nullptr);
+            auto record = std::make_unique<Record>(Z_ID(5));
+            // The setter leaves the former list to the caller.
+            const std::unique_ptr<List> former(((*record).*get)());
+            (*record.*set)(new HostList<List>);
+            for (int i = 0; i < 2; ++i) add(*record, 1);
+            rows.clear();
+            for (int i = 0; i < 2; ++i) rows.push_back(((*record).*get)()->pElementV(i));
+            ((*record).*blob)() = Bytes(*(source.*blob)()).ToBlob();
+            return record;
+          },
+          [=](ITarvDataObject& record) { (static_cast<Record&>(record).*unpack)(); },
+          [=](ITarvDataObject& record) -> const Z_PtrArrayV& { return *(static_cast<Record&>(record).*get)(); },
+          [](const void* row) { return dynamic_cast<const HostRow<Row>*>(static_cast<const Row*>(row)) != nullptr; }};
+}
+
+void AddAssembly(Z_Tarv_ProfMasse& measures, int variant) {
+  auto& profile = AddRow(*measures.GetBaugruppenProfileListe());
+  profile.SetProfilKey(L"Flügelprofil " + MakeString(variant));
+  AddRow(*profile.GetEckVerbListe()).SetWaagFormel(L"B - 2×F in langer Ausführung");
+}
+
+void AddFactor(Z_Tarv_VorbelegSonst& defaults, int variant) {
+  auto& factor = AddRow(*defaults.GetUfKorrekturFaktorenListe());
+  factor.SetFuellungsDicke(24 * variant);
+  factor.SetKorrekturFaktor(0.5 * variant);
+}
+
+const HostListCase kHostLists[] = {
+    HostListOf("assembly profiles, emptied first", &Z_Tarv_ProfMasse::SetBaugruppenProfileListe,
+               &Z_Tarv_ProfMasse::GetBaugruppenProfileListe, AddAssembly, &Z_Tarv_ProfMasse::GetMasseArchiv,
+               &Z_Tarv_ProfMasse::GetBlobWerte),
+    HostListOf("correction factors, read over", &Z_Tarv_VorbelegSonst::SetUfKorrekturFaktorenListe,
+               &Z_Tarv_VorbelegSonst::GetUfKorrekturFaktorenListe, AddFactor,
+               &Z_Tarv_VorbelegSonst::GetDatenArchiv, &Z_Tarv_VorbelegSonst::GibBlobWerte),
+};
+
+class HostsOwnList : public testing::TestWithParam<HostListCase> {};
+
+TEST_P(HostsOwnList, GetsItsVeryRowsBackFromAnUnpackingThatFails) {
+  const HostListCase& the = GetParam();
+  for (int nth = 1;; ++nth) {
+    SCOPED_TRACE(testing::Message() << "allocation " << nth);
+    std::vector<const void*> rows;
+    const auto record = the.make(rows);
+    const Z_PtrArrayV* list = &the.list(*record);
+    bool threw = false;
+    {
+      const ArmedAllocator armed({.fail_nth = nth});
+      try {
+        the.unpack(*record);
+      } catch (const std::bad_alloc&) {
+        threw = true;
+      }
+    }
+    ASSERT_EQ(&the.list(*record), list) << "the host's list stays in place";
+    if (!threw) {
+      // Unpacked: the host's hooks made the new rows.
+      ASSERT_EQ(list->Anzahl(), 3);
+      for (int i = 0; i < 3; ++i) EXPECT_TRUE(the.is_hosts(list->pElementV(i)));
+      EXPECT_GT(nth, 1);
+      break;
+    }
+    ASSERT_EQ(list->Anzahl(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(list->pElementV(i), rows[i]) << "the very row " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachList, HostsOwnList, testing::ValuesIn(kHostLists));
 
 }  // namespace
 }  // namespace tarv::test
