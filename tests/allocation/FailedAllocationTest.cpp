@@ -288,11 +288,11 @@ Outcome RunOnce(const Case& test, const AllocationFaults& faults) {
 
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
-  for (const Kind& kind : {MakerWithLongName(200'000), Makers(), AssemblyProfile(100), MeasuresWithAssembly(),
-                           PermittedProfiles(), FrameWithPermittedProfiles(),
-                           FrameGivenItsPermittedProfiles(), FramesWithPrintTexts(), PagedPrices(),
-                           UValues(), Texts(), GridEntry(), NestedArchive(), BlobField(),
-                           ProfileCombination(), DetailRows(), MassDataRows(), ReferenceFindings()}) {
+  for (const Kind& kind :
+       {MakerWithLongName(200'000), Makers(), AssemblyProfile(100), MeasuresWithAssembly(),
+        PermittedProfiles(), FrameWithPermittedProfiles(), FrameGivenItsPermittedProfiles(),
+        FramesWithPrintTexts(), PagedPrices(), UValues(), Texts(), GridEntry(), NestedArchive(), BlobField(),
+        ProfileCombination(), DetailRows(), MassDataRows(), ReferenceFindings()}) {
     if (kind.archived) {
       for (const int capacity : {0, 16}) {
         cases.push_back(

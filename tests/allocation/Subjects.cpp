@@ -9,8 +9,8 @@
 #include "tarv/profiles/ZTarvBaugruppenAufloesung.h"
 #include "tarv/profiles/ZTarvHersteller.h"
 #include "tarv/profiles/ZTarvProfMasse.h"
-#include "tarv/reinforcement/ZTarvProfFormelRaster.h"
 #include "tarv/rebates_glazing/ZTarvUfProfilkombination.h"
+#include "tarv/reinforcement/ZTarvProfFormelRaster.h"
 #include "tarv/series/ZTarvMapUFWert.h"
 #include "tarv/series/ZTarvSerBld.h"
 

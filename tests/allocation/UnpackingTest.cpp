@@ -166,9 +166,7 @@ struct HostRow : Row {
 template <class List>
 struct HostList : List {
   using List::pCreateElement;
-  void* pCreateElement(int) const override {
-    return Required(new HostRow<typename List::Element>);
-  }
+  void* pCreateElement(int) const override { return Required(new HostRow<typename List::Element>); }
 };
 
 /// A record that holds a host's own list in a blob, with its rows, and a blob of other rows to unpack.
@@ -188,26 +186,30 @@ void PrintTo(const HostListCase& c, std::ostream* out) { *out << c.what; }
 /// fills with a row, and which travels in `blob`, unpacked by `unpack`.
 template <class Record, class List>
 HostListCase HostListOf(const char* what, void (Record::*set)(List*), List* (Record::*get)() const,
-                        void (*add)(Record&, int variant), Blob& (Record::*blob)(), void (Record::*unpack)()) {
+                        void (*add)(Record&, int variant), Blob& (Record::*blob)(),
+                        void (Record::*unpack)()) {
   using Row = typename List::Element;
-  return {what,
-          [=](std::vector<const void*>& rows) {
-            Record source;
-            for (int i = 0; i < 3; ++i) add(source, 2);
-            SizeOf(source, nullptr);
-            auto record = std::make_unique<Record>(Z_ID(5));
-            // The setter leaves the former list to the caller.
-            const std::unique_ptr<List> former(((*record).*get)());
-            (*record.*set)(new HostList<List>);
-            for (int i = 0; i < 2; ++i) add(*record, 1);
-            rows.clear();
-            for (int i = 0; i < 2; ++i) rows.push_back(((*record).*get)()->pElementV(i));
-            ((*record).*blob)() = Bytes(*(source.*blob)()).ToBlob();
-            return record;
-          },
-          [=](ITarvDataObject& record) { (static_cast<Record&>(record).*unpack)(); },
-          [=](ITarvDataObject& record) -> const Z_PtrArrayV& { return *(static_cast<Record&>(record).*get)(); },
-          [](const void* row) { return dynamic_cast<const HostRow<Row>*>(static_cast<const Row*>(row)) != nullptr; }};
+  return {
+      what,
+      [=](std::vector<const void*>& rows) {
+        Record source;
+        for (int i = 0; i < 3; ++i) add(source, 2);
+        SizeOf(source, nullptr);
+        auto record = std::make_unique<Record>(Z_ID(5));
+        // The setter leaves the former list to the caller.
+        const std::unique_ptr<List> former(((*record).*get)());
+        (*record.*set)(new HostList<List>);
+        for (int i = 0; i < 2; ++i) add(*record, 1);
+        rows.clear();
+        for (int i = 0; i < 2; ++i) rows.push_back(((*record).*get)()->pElementV(i));
+        ((*record).*blob)() = Bytes(*(source.*blob)()).ToBlob();
+        return record;
+      },
+      [=](ITarvDataObject& record) { (static_cast<Record&>(record).*unpack)(); },
+      [=](ITarvDataObject& record) -> const Z_PtrArrayV& { return *(static_cast<Record&>(record).*get)(); },
+      [](const void* row) {
+        return dynamic_cast<const HostRow<Row>*>(static_cast<const Row*>(row)) != nullptr;
+      }};
 }
 
 void AddAssembly(Z_Tarv_ProfMasse& measures, int variant) {

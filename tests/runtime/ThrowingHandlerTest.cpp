@@ -2,12 +2,14 @@
 // after the archive is marked for what went wrong: the exception then leaves it as a returning handler does.
 
 #include <cstdint>
+#include <memory>
 
 #include "support/Testing.h"
 #include "support/Throwing.h"
 #include "tarv/profiles/ZTarvProfMasse.h"
 #include "tarv/profiles/ZTarvProfileAllg.h"
 #include "tarv/rebates_glazing/ZTarvUfProfilkombination.h"
+#include "tarv/reinforcement/ZTarvProfFormelRaster.h"
 
 namespace tarv::test {
 namespace {
@@ -186,6 +188,39 @@ TEST(ThrowingHandler, LeavesTheReadOfACombinationWithADamagedBlobFailed) {
     EXPECT_TRUE(archive.HasFailed());
     EXPECT_LE(archive.CurrentIdx(), archive.CurrentSize());
     ExpectRefusesFurtherWrites(archive);
+  }
+}
+
+/// A host's list whose hook reads a preset for each new row from an archive of its own, with the library.
+struct PresetRows : Z_PtrArray<Z_Tarv_VstRasterEintrag> {
+  using Z_PtrArray::pCreateElement;
+  void* pCreateElement(int) const override {
+    std::unique_ptr<Z_Tarv_VstRasterEintrag> row(Required(new Z_Tarv_VstRasterEintrag));
+    Z_Tarv_ProfMasse preset;
+    Load(presets, preset, nullptr);
+    return row.release();
+  }
+
+  mutable Z_Archive presets;
+};
+
+TEST(ThrowingHandler, LeavesEveryArchiveFailedWhoseLoadItEnds) {
+  // The preset is of an unknown version, which is no damage: the report throws in the middle of its load,
+  // which is inside the load of the list.
+  Z_Tarv_ProfMasse preset(Z_ID(7));
+  Fill(preset);
+  PresetRows rows;
+  rows.presets = WithVersion(Stored(preset), 99).ToArchive();
+  PresetRows source;
+  source.AddTail(new Z_Tarv_VstRasterEintrag);
+  Z_Archive archive = Stored(source).ToArchive();
+  {
+    const ThrowingHandler handler;
+    EXPECT_THROW(rows.LoadFromArchive(archive, nullptr), Reported);
+  }
+  for (Z_Archive* each : {&archive, &rows.presets}) {
+    EXPECT_TRUE(each->HasFailed());
+    EXPECT_EQ(each->CurrentIdx(), each->CurrentSize());
   }
 }
 
