@@ -71,7 +71,8 @@ class Aside<T> {
   std::optional<Z_PtrArrayV::Taken> held_;
 };
 
-/// A map's entries. The map keeps its table size meanwhile, as emptying it would.
+/// A map's entries. The map keeps its table size meanwhile, as emptying it would. A map without entries, as a
+/// record being loaded has them, needs nothing but its table size to be put back.
 template <class T>
 requires std::is_base_of_v<Z_MapV, T>
 class Aside<T> {
@@ -79,14 +80,19 @@ class Aside<T> {
   explicit Aside(T& member) noexcept : member_(member) {}
 
   bool Take() noexcept {
-    if (held_.has_value()) return false;
+    if (taken_) return false;
+    taken_ = true;
+    table_size_ = member_.HashTableSize();
+    if (member_.Anzahl() == 0) return true;
     swap(member_, held_.emplace());
-    member_.InitHashTable(held_->HashTableSize(), false);
+    member_.InitHashTable(table_size_, false);
     return true;
   }
   void PutBack() noexcept {
-    if (!held_.has_value()) return;
-    swap(member_, *held_);
+    if (!std::exchange(taken_, false)) return;
+    member_.RemoveAll();
+    if (held_.has_value()) swap(member_, *held_);
+    member_.InitHashTable(table_size_, false);
     held_.reset();
   }
   /// A map keeps the entries that were read whole.
@@ -94,6 +100,8 @@ class Aside<T> {
 
  private:
   T& member_;
+  bool taken_ = false;
+  int table_size_ = 0;
   std::optional<T> held_;
 };
 
@@ -104,8 +112,13 @@ class Aside<Owned<T>> : public Aside<T> {
   explicit Aside(Owned<T>& member) noexcept : Aside<T>(*member) {}
 };
 
-/// Lists or maps side by side, each by itself.
+/// A list or a map: what holds entries, each of which it sets aside by itself.
+template <class T>
+inline constexpr bool kHoldsEntries = std::is_base_of_v<Z_PtrArrayV, T> || std::is_base_of_v<Z_MapV, T>;
+
+/// Lists or maps side by side, each by itself. (An array of values is a value.)
 template <class T, std::size_t kCount>
+requires kHoldsEntries<T>
 class Aside<std::array<T, kCount>> {
  public:
   explicit Aside(std::array<T, kCount>& members) noexcept

@@ -32,10 +32,12 @@ Z_Archive::Z_Archive(std::span<const std::byte> bytes) {
                  std::to_string(tarv::kLargestArchive) + "), so none of them are taken");
     return;
   }
-  if (std::byte* held = Claim(bytes.size())) {
-    std::copy(bytes.begin(), bytes.end(), held);
-    Reset();
-  }
+  if (bytes.empty()) return;
+  // Exactly the room that the bytes take, as every blob that is loaded asks for it.
+  buffer_ = std::make_unique_for_overwrite<std::byte[]>(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), buffer_.get());
+  data_ = buffer_.get();
+  capacity_ = end_ = bytes.size();
 }
 
 Z_Archive::Z_Archive(const Z_Archive& other) : Z_Archive(other.Bytes()) {

@@ -21,8 +21,21 @@ namespace tarv {
 /// library's own operations turn that into `std::bad_alloc`, through `Required`.
 class TARV_API Allocated {
  public:
+#if defined(_WIN32) || !defined(__cpp_exceptions)
   static void* operator new(std::size_t bytes) noexcept { return GetMemory(bytes); }
   static void operator delete(void* memory) noexcept { ReleaseMemory(memory); }
+#else
+  // What `GetMemory` and `ReleaseMemory` do, inlined: outside Windows, library and host share the one global
+  // allocator anyway, and an object is made or deleted without a call through the library.
+  static void* operator new(std::size_t bytes) noexcept {
+    try {
+      return ::operator new(bytes);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+  static void operator delete(void* memory) noexcept { ::operator delete(memory); }
+#endif
 };
 
 /// For a new object that the caller cannot do without: fails as the standard containers do.

@@ -10,7 +10,6 @@
 
 #include "tarv/runtime/ByteForms.h"
 #include "tarv/runtime/Scalars.h"
-#include "tarv/runtime/VersionReport.h"
 
 /// A growing array of values.
 template <class T>
@@ -78,12 +77,16 @@ class Z_ScalarObjArray : public tarv::Allocated {
     for (const T& value : values_) tarv::Store(archive, value, info);
   }
   void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info = nullptr) {
-    tarv::Loading(archive, [&] {
+    // Values know no versions, so this load needs only to fail its archive when it ends by an exception.
+    try {
       std::vector<T> loaded;
       for (int count = archive.LoadCount(); count > 0 && !archive.HasFailed(); --count)
         tarv::Load(archive, loaded.emplace_back(), info);
       if (!archive.HasFailed()) values_ = std::move(loaded);
-    });
+    } catch (...) {
+      archive.MarkFailed();
+      throw;
+    }
   }
 
  private:
