@@ -212,18 +212,33 @@ Outcome Placing(const Kind& kind, const AllocationFaults& faults) {
   return run;
 }
 
-/// A list copied over one with other data. A copy that fails leaves the target as it was.
+/// Whether each map holds what it held before or what the source holds.
+::testing::AssertionResult OwnOrSources(const std::vector<Bytes>& maps, const std::vector<Bytes>& before,
+                                        const std::vector<Bytes>& sources) {
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    if (maps[i] != before[i] && maps[i] != sources[i]) return ::testing::AssertionFailure() << "map " << i;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+/// A list, map or record copied over one with other data. A list or map that fails to copy is left as it
+/// was; so is every map of a record.
 Outcome CopyingOver(const Kind& kind, Copying how, const AllocationFaults& faults) {
   const auto source = kind.make(1);
   const auto target = kind.make(2);
   const Bytes before = target->Stored();
+  const std::vector<Bytes> maps_before = kind.maps != nullptr ? kind.maps(*target) : std::vector<Bytes>();
   bool answer = false;
   const ArmedRun armed = RunArmed(faults, [&] { answer = target->CopyOf(*source, how); });
   Outcome run;
   run.failed = armed.failed;
   if (armed.threw || !answer) {
     EXPECT_TRUE(armed.failed);
-    EXPECT_TRUE(Same(target->Stored(), before)) << "a copy that fails changes nothing";
+    if (kind.maps == nullptr) {
+      EXPECT_TRUE(Same(target->Stored(), before)) << "a copy that fails changes nothing";
+    } else {
+      EXPECT_TRUE(OwnOrSources(kind.maps(*target), maps_before, kind.maps(*source)));
+    }
     answer = target->CopyOf(*source, how);
   }
   EXPECT_TRUE(answer);
@@ -290,7 +305,7 @@ std::vector<Case> AllCases() {
   std::vector<Case> cases;
   for (const Kind& kind :
        {MakerWithLongName(200'000), Makers(), AssemblyProfile(100), MeasuresWithAssembly(),
-        PermittedProfiles(), FrameWithPermittedProfiles(), FrameGivenItsPermittedProfiles(),
+        PermittedProfiles(), Graduations(), FrameWithPermittedProfiles(), FrameGivenItsPermittedProfiles(),
         FramesWithPrintTexts(), PagedPrices(), UValues(), Texts(), GridEntry(), NestedArchive(), BlobField(),
         ProfileCombination(), DetailRows(), MassDataRows(), ReferenceFindings()}) {
     if (kind.archived) {
@@ -308,10 +323,10 @@ std::vector<Case> AllCases() {
     }
     if (kind.page_rows > 0) cases.push_back({kind, "placed from a page", Operation::kPlacePage});
     if (kind.compare != nullptr) cases.push_back({kind, "compared", Operation::kCompare});
-    if (kind.list) {
-      cases.push_back({kind, "copied by CopyFrom", Operation::kCopy, 0, Copying::kCopyFrom});
-      cases.push_back({kind, "assigned", Operation::kCopy, 0, Copying::kAssignment});
-      cases.push_back({kind, "copy-constructed", Operation::kCopy, 0, Copying::kConstruction});
+    for (const Copying how : kind.copyings) {
+      static constexpr const char* kCopied[] = {"copied by CopyFrom", "assigned", "copy-constructed",
+                                                "copied by CopyDataTo"};
+      cases.push_back({kind, kCopied[static_cast<int>(how)], Operation::kCopy, 0, how});
     }
   }
   return cases;

@@ -11,6 +11,7 @@
 #include "tarv/profiles/ZTarvProfMasse.h"
 #include "tarv/rebates_glazing/ZTarvUfProfilkombination.h"
 #include "tarv/reinforcement/ZTarvProfFormelRaster.h"
+#include "tarv/reinforcement/ZTarvVstStaffelung.h"
 #include "tarv/series/ZTarvMapUFWert.h"
 #include "tarv/series/ZTarvSerBld.h"
 
@@ -79,6 +80,9 @@ void Flatten(const Z_ExchangeItem& item, Bytes& bytes) {
 template <class T>
 class SubjectOf final : public Subject {
  public:
+  /// A list or a map, which is copied in the three ways of a list.
+  static constexpr bool kIsContainer = std::is_base_of_v<Z_MapV, T> || requires { typename T::Element; };
+
   SubjectOf() : object_(Required(new T)) {}
 
   T& Object() { return *object_; }
@@ -107,9 +111,11 @@ class SubjectOf final : public Subject {
   }
   bool CopyOf(const Subject& source, Copying how) override {
     const T& original = static_cast<const SubjectOf&>(source).Object();
-    if constexpr (requires { typename T::Element; }) {
+    if constexpr (kIsContainer) {
       switch (how) {
         case Copying::kCopyFrom:
+          // As a record's copy does, it takes the overload for a pointer where the class has one.
+          if constexpr (requires { object_->CopyFrom(&original); }) return object_->CopyFrom(&original);
           return object_->CopyFrom(original);
         case Copying::kAssignment:
           *object_ = original;
@@ -117,7 +123,11 @@ class SubjectOf final : public Subject {
         case Copying::kConstruction:
           object_.reset(Required(new T(original)));
           return true;
+        case Copying::kCopyDataTo:
+          break;
       }
+    } else if constexpr (requires { original.CopyDataTo(object_.get()); }) {
+      if (how == Copying::kCopyDataTo) return original.CopyDataTo(object_.get());
     }
     return false;
   }
@@ -149,6 +159,8 @@ Kind KindOf(std::string name, Fill fill) {
   kind.exchanged = requires { &T::ToExchangeItem; };
   kind.archived = IsArchived<T>();
   kind.list = requires { typename T::Element; };
+  if (SubjectOf<T>::kIsContainer)
+    kind.copyings = {Copying::kCopyFrom, Copying::kAssignment, Copying::kConstruction};
   return kind;
 }
 
@@ -232,9 +244,27 @@ void Fill(Z_Tarv_SerBld& frame, int variant) {
   for (int i = 0; i < (variant == 1 ? 20 : 1); ++i) frame.SetZulKoppsystem(Long(L"Kopplung ", i), true);
 }
 
+Kind Graduations() {
+  return KindOf<Z_Tarv_VstStaffelungListe>("a map of graduations",
+                                           [](Z_Tarv_VstStaffelungListe& map, int variant) {
+                                             for (int i = 0; i < (variant == 1 ? 40 : 3); ++i) {
+                                               Z_Tarv_VstStaffelung graduation;
+                                               graduation.SetMass(100 * i + variant);
+                                               graduation.SetVstAufbauNr(i);
+                                               map.SetAt(i * variant, graduation);
+                                             }
+                                           });
+}
+
 Kind FrameWithPermittedProfiles() {
-  return KindOf<Z_Tarv_SerBld>("a frame with permitted profiles",
-                               [](Z_Tarv_SerBld& frame, int variant) { Fill(frame, variant); });
+  Kind kind = KindOf<Z_Tarv_SerBld>("a frame with permitted profiles",
+                                    [](Z_Tarv_SerBld& frame, int variant) { Fill(frame, variant); });
+  kind.copyings = {Copying::kCopyDataTo};
+  kind.maps = [](Subject& subject) {
+    Z_Tarv_SerBld& frame = static_cast<SubjectOf<Z_Tarv_SerBld>&>(subject).Object();
+    return std::vector{test::Stored(*frame.GetZulProf_Map()), test::Stored(*frame.GetZulKopp_Map())};
+  };
+  return kind;
 }
 
 Kind FrameGivenItsPermittedProfiles() {

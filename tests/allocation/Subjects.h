@@ -11,8 +11,8 @@
 // texts, sub-lists, blobs, maps and lists with placeholders.
 namespace tarv::test {
 
-/// The three ways of copying a list.
-enum class Copying { kCopyFrom, kAssignment, kConstruction };
+/// The three ways of copying a list or a map, and the way of copying a record.
+enum class Copying { kCopyFrom, kAssignment, kConstruction, kCopyDataTo };
 
 /// One object, behind the operations that the tests run on every kind.
 class Subject {
@@ -42,8 +42,13 @@ struct Kind {
   std::function<std::unique_ptr<Subject>(int variant)> make;
   bool exchanged = false;
   bool archived = true;
-  /// Whether it is a list, which is copied in all three ways, and whose import never throws.
+  /// Whether it is a list, whose import never throws.
   bool list = false;
+  /// The ways in which it is copied over variant 2: a list or a map in the first three.
+  std::vector<Copying> copyings = {};
+  /// For a record, which copies field after field: its maps, each in its stored form. A copy that fails
+  /// leaves each with its own entries or with those of the source, whichever other fields it copied.
+  std::function<std::vector<Bytes>(Subject& record)> maps = nullptr;
   /// For a list that is loaded page by page: the rows of its page, and the page with the first `rows` of
   /// them.
   int page_rows = 0;
@@ -62,7 +67,9 @@ Kind AssemblyProfile(int rows);
 Kind MeasuresWithAssembly();
 /// The map of permitted profiles, by itself. It has no exchange form.
 Kind PermittedProfiles();
-/// A frame whose permitted profiles and coupling systems travel in blobs.
+/// A map of graduations, whose keys are numbers and whose values are rows.
+Kind Graduations();
+/// A frame whose permitted profiles and coupling systems travel in blobs. It is copied by `CopyDataTo`.
 Kind FrameWithPermittedProfiles();
 /// The same, given its own blob of permitted profiles, which it has not unpacked.
 Kind FrameGivenItsPermittedProfiles();

@@ -23,8 +23,8 @@ class TARV_API Z_TarvDiffTreeItem : public tarv::Exchanged<tarv::Row<Z_TarvDiffT
                      bool has_child, const Z_LStringW& key_path0, const Z_LStringW& key_path1,
                      const Z_LStringW& key_path2, const Z_LStringW& key_path3);
 
-  /// A copy with the same identifier, which the caller owns.
-  Z_TarvDiffTreeItem* CreateCopy() const { return new Z_TarvDiffTreeItem(*this); }
+  /// A copy with the same identifier, which the caller owns. Throws `std::bad_alloc` without memory for it.
+  Z_TarvDiffTreeItem* CreateCopy() const { return tarv::Required(new Z_TarvDiffTreeItem(*this)); }
 
   /// The node's own identifier.
   Z_ID GetZid() const { return zid_; }

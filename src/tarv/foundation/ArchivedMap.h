@@ -40,8 +40,9 @@ class ArchivedMap : public Z_KeyValue_Map<Key, Value> {
     AddFromArchive(archive, info);
   }
 
+  /// A copy, which the caller owns. Throws `std::bad_alloc` without memory for it.
   Z_Basis* pCreateCopy(AT_CopyMode = AT_CopyDeep) const override {
-    return new Derived(static_cast<const Derived&>(*this));
+    return Required(new Derived(static_cast<const Derived&>(*this)));
   }
   Z_Basis* pCreateNew() const override { return new Derived; }
 

@@ -61,8 +61,9 @@ class RecordList : public Base {
   R* GetElementByKey(const Z_LStringW& key) const { return static_cast<R*>(this->FindByKey(key)); }
 
   bool CopyFrom(const Z_Basis& source) override { return AssignIfSameKind(*this, source); }
+  /// A list of copies of the records, which the caller owns. Throws `std::bad_alloc` without memory for it.
   RecordList* pCreateCopy(AT_CopyMode = AT_CopyDeep) const override {
-    return new Derived(static_cast<const Derived&>(*this));
+    return Required(new Derived(static_cast<const Derived&>(*this)));
   }
   RecordList* pCreateNew() const override { return new Derived; }
 };

@@ -20,9 +20,10 @@ class RowList : public Z_PtrArray<R, Z_ListGrundTyp> {
       return AssignIfSameKind(static_cast<Derived&>(*this), source);
     return Z_PtrArray<R>::CopyFrom(source);
   }
+  /// A list of copies of the rows, which the caller owns. Throws `std::bad_alloc` without memory for it.
   RowList* pCreateCopy(AT_CopyMode = AT_CopyDeep) const override {
-    std::unique_ptr<RowList> copy(pCreateNew());
-    if (copy != nullptr) copy->CopyFrom(*this);
+    std::unique_ptr<RowList> copy(Required(pCreateNew()));
+    copy->CopyFrom(*this);
     return copy.release();
   }
   RowList* pCreateNew() const override { return new Derived; }
@@ -67,7 +68,7 @@ class SubRecordList : public RowList<Derived, R> {
   SubRecordList(const SubRecordList&) = delete;
   SubRecordList& operator=(const SubRecordList&) = delete;
 
-  /// A list of copies of the rows, which the caller owns.
+  /// A list of copies of the rows, which the caller owns. Throws `std::bad_alloc` without memory for it.
   Derived* CreateCopy() const { return static_cast<Derived*>(this->pCreateCopy()); }
 
   /// Replaces the rows by copies of those of `source`. False for null.

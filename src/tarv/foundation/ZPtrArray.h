@@ -52,7 +52,10 @@ class Z_PtrArray : public Z_PtrArrayV {
   Z_LStringW ClassString() const override { return StaticClassString(); }
 
   bool CopyFrom(const Z_Basis& source) override { return tarv::AssignIfSameKind(*this, source); }
-  Z_PtrArray* pCreateCopy(AT_CopyMode = AT_CopyDeep) const override { return new Z_PtrArray(*this); }
+  /// A list of copies of the elements, which the caller owns. Throws `std::bad_alloc` without memory for it.
+  Z_PtrArray* pCreateCopy(AT_CopyMode = AT_CopyDeep) const override {
+    return tarv::Required(new Z_PtrArray(*this));
+  }
   Z_PtrArray* pCreateNew() const override { return new Z_PtrArray(true); }
 
   /// Throws `Z_NullPtrException` outside the list and on a placeholder, where the others answer null.

@@ -25,9 +25,6 @@ bool Z_Tarv_VstStaffelungListe::IsEqual(const Z_Tarv_VstStaffelungListe* other) 
 }
 
 bool Z_Tarv_VstStaffelungListe::CopyFrom(const Z_Tarv_VstStaffelungListe* source) {
-  if (source != nullptr && source != this) {
-    RemoveAll();
-    source->ForEach([&](int key, const Z_Tarv_VstStaffelung& graduation) { SetAt(key, graduation); });
-  }
+  if (source != nullptr) CopyEntries(*source);
   return source != nullptr;
 }

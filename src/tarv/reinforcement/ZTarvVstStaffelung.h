@@ -18,8 +18,8 @@ class TARV_API Z_Tarv_VstStaffelung : public tarv::Archived<tarv::Row<Z_Tarv_Vst
   bool IsEqual(const Z_Tarv_VstStaffelung* other) const {
     return other != nullptr && kSchema.equal(*this, *other);
   }
-  /// The caller owns the copy.
-  Z_Tarv_VstStaffelung* CreateCopy() const { return new Z_Tarv_VstStaffelung(*this); }
+  /// The caller owns the copy. Throws `std::bad_alloc` without memory for it.
+  Z_Tarv_VstStaffelung* CreateCopy() const { return tarv::Required(new Z_Tarv_VstStaffelung(*this)); }
 
   static const tarv::Schema kSchema;
 

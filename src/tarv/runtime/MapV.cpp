@@ -1,6 +1,7 @@
 #include "tarv/runtime/MapV.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace {
@@ -106,8 +107,36 @@ void Z_MapV::SwapEntries(Z_MapV& other) noexcept {
   std::swap(table_size_, other.table_size_);
 }
 
+/// A map that is built aside for `target`: it hashes and makes its entries as that map does.
+class Z_MapV::Copy final : public Z_MapV {
+ public:
+  explicit Copy(const Z_MapV& target) : target_(target) {}
+
+  unsigned GetHashKey(const void* key) const override { return target_.GetHashKey(key); }
+  Z_HashTableItem* pCreateNewHashTableItem(const void* key, const void* value) const override {
+    return target_.pCreateNewHashTableItem(key, value);
+  }
+
+ private:
+  const Z_MapV& target_;
+};
+
 void Z_MapV::CopyMap(const Z_MapV& source) {
+  ReplaceByCopy(source, source.table_size_ > 0 ? source.table_size_ : table_size_);
+}
+
+void Z_MapV::CopyEntries(const Z_MapV& source) { ReplaceByCopy(source, table_size_); }
+
+void Z_MapV::ReplaceByCopy(const Z_MapV& source, int table_size) {
   if (&source == this) return;
-  InitHashTable(source.table_size_ > 0 ? source.table_size_ : table_size_, true);
-  for (Z_MapPos pos; source.pNextV(pos) != nullptr;) SetValueAt(pos.key, pos.item->pValue());
+  Copy copy(*this);
+  copy.InitHashTable(table_size);
+  // The buckets that the entries would grow, one after another, in one allocation.
+  if (source.count_ > 0) {
+    copy.buckets_.assign(std::max(kFewestBuckets, std::bit_ceil(static_cast<std::size_t>(source.count_))),
+                         nullptr);
+  }
+  for (Z_MapPos pos; source.pNextV(pos) != nullptr;) copy.SetValueAt(pos.key, pos.item->pValue());
+  // The entries that were held leave with the copy.
+  SwapEntries(copy);
 }

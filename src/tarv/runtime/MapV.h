@@ -54,12 +54,21 @@ class TARV_API Z_MapV : public Z_Basis {
  protected:
   Z_MapV() = default;
 
-  /// Takes over copies of the entries of a map with the same types, and its table size if it has one.
+  // Both take over copies of the entries of a map with the same types, in the order of their arrival. They
+  // build the copy aside and then exchange it for the entries held, so that a copy which throws
+  // `std::bad_alloc` leaves the map as it was.
+
+  /// Takes the table size of `source` if it has one, else keeps its own.
   void CopyMap(const Z_MapV& source);
+  /// Keeps its own table size.
+  void CopyEntries(const Z_MapV& source);
   /// Exchanges the entries and the table sizes with `other`, a map with the same types, without allocating.
   void SwapEntries(Z_MapV& other) noexcept;
 
  private:
+  class Copy;
+
+  void ReplaceByCopy(const Z_MapV& source, int table_size);
   std::size_t BucketOf(const void* key) const;
   void DoubleBuckets();
 

@@ -65,6 +65,7 @@ class TARV_API Z_Basis : public tarv::Allocated {
   /// Takes over the content of `source`; false when that is of another kind.
   virtual bool CopyFrom(const Z_Basis& source);
   /// A copy, or an empty object of the same class, which the caller owns; null when the class offers none.
+  /// `pCreateCopy` of a class that offers a copy throws `std::bad_alloc` when there is no memory for it.
   virtual Z_Basis* pCreateCopy(AT_CopyMode mode = AT_CopyDeep) const;
   virtual Z_Basis* pCreateNew() const;
   /// Ends any sharing of the object's parts with other objects.
