@@ -29,6 +29,8 @@ class Slots {
   void Set(int index, T value) {
     if (Reach(index)) values_[index] = std::move(value);
   }
+  /// The array as it stands, whatever its length, in the form that `operator=` takes.
+  const Array& Values() const { return values_; }
   /// Takes the array as it is, whatever its length.
   Slots& operator=(const Array& values) {
     values_ = values;
