@@ -5,7 +5,9 @@
 #include "tarv/runtime/Archive.h"
 
 // Size, store and load under one name for every kind of value: numbers, enumerations (as an int), blobs, and
-// whatever archives itself. A value that cannot be loaded stays as it is.
+// whatever archives itself. A value that cannot be loaded stays as it is. The library's own: a host's class
+// archives its values through their own `ArchiveSize`, `StoreToArchive` and `LoadFromArchive`, and
+// `Z_Archive`'s `Store…` and `Load…`.
 namespace tarv {
 
 template <class T>
