@@ -1,5 +1,6 @@
 #include "support/Testing.h"
 #include "tarv/sashes/ZTarvSerFlg.h"
+#include "tarv/sashes/ZTarvSerFlgStulp.h"
 
 namespace tarv::test {
 namespace {
@@ -137,6 +138,19 @@ TEST(SerFlg, ReadsTheKeyListsFromVersion2OnAndTheirFlagsFromVersion3On) {
                                         ", expected 1 to 3 (ZTarvSerFlg, line ")));
     }
   }
+}
+
+TEST(SerFlgStulp, KeepsEverySlotThroughItsOwnArrays) {
+  Z_Tarv_SerFlgStulp meeting;
+  meeting.SetOnline1(L"named");
+  meeting.SetStrValues(12, L"past the named");
+  meeting.SetIntValues(20, 7);
+  meeting.SetDataFromArchive(Bytes().U8(1).I32(3).ToBlob(), meeting.GetStrValuesArray(),
+                             meeting.GetIntValuesArray());
+  EXPECT_EQ(meeting.GetStulpausfuehrung(), 3);
+  EXPECT_EQ(meeting.GetOnline1(), L"named");
+  EXPECT_EQ(meeting.GetStrValues(12), L"past the named");
+  EXPECT_EQ(meeting.GetIntValues(20), 7);
 }
 
 TEST(SashDiagrams, AnUnknownKindMeansStandardSashes) {

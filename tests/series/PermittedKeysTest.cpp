@@ -237,6 +237,25 @@ TEST(SerBld, TakesDataPrintTextsProfilesAndCouplingsInThatOrder) {
   EXPECT_TRUE(frame.GetBitSet().none());
 }
 
+// A new data blob with the frame's own other handles keeps the maps as the last packing wrote them: a sizing
+// right before taking those handles keeps every change.
+TEST(SerBld, KeepsTheChangesThatItsOwnHandlesWereSizedWith) {
+  for (const bool sized_last : {false, true}) {
+    Frame frame;
+    frame.SetZulProfil(L"R76", true);
+    frame.GetArchiveSize(nullptr);
+    frame.SetZulProfil(L"R80", true);
+    frame.SetZulKoppsystem(L"K1", true);
+    if (sized_last) frame.GetArchiveSize(nullptr);
+    frame.SetDataFromArchive(Bytes().U8(1).F64(1.25).ToBlob(), frame.GetDruckTextArchiv(),
+                             frame.GetZulProfileArchiv(), frame.GetZulKopplungArchiv());
+    EXPECT_EQ(frame.GetUFWert(), 1.25);
+    EXPECT_TRUE(frame.GetZulProfil(L"R76"));
+    EXPECT_EQ(frame.GetZulProfil(L"R80"), sized_last);
+    EXPECT_EQ(frame.GetZulKoppsytem(L"K1"), sized_last);
+  }
+}
+
 TEST(SerBld, NeverCallsADamagedMapEqual) {
   Messages messages;
   Frame damaged, empty;

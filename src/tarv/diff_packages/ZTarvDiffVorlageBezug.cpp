@@ -18,7 +18,12 @@ constinit const Schema Z_TarvDiffVorlageBezug::kSchema = Describe<Form>();
 
 void Z_TarvDiffVorlageBezug::SetVorlageBezug(const Z_ID& id, const Z_LStringW& key) {
   vorlage_bezug_ids_.AddTail(id);
-  vorlage_bezug_keys_.AddTail(key);
+  try {
+    vorlage_bezug_keys_.AddTail(key);
+  } catch (...) {
+    vorlage_bezug_ids_.RemoveAt(vorlage_bezug_ids_.Anzahl() - 1);  // Keeps the arrays in step.
+    throw;
+  }
 }
 
 bool Z_TarvDiffVorlageBezug::RemoveFirstBezug() {

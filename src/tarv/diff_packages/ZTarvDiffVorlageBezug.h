@@ -22,7 +22,7 @@ class TARV_API Z_TarvDiffVorlageBezug : public tarv::Archived<tarv::Row<Z_TarvDi
   Z_String_Array& GetVorlageBezugKeys() { return vorlage_bezug_keys_; }
   const Z_String_Array& GetVorlageBezugKeys() const { return vorlage_bezug_keys_; }
 
-  /// Appends a pair.
+  /// Appends a pair. Without memory for it, it throws `std::bad_alloc` and leaves both arrays as they were.
   void SetVorlageBezug(const Z_ID& id, const Z_LStringW& key);
   /// Removes the first pair. When either array is empty, it removes nothing and answers false.
   bool RemoveFirstBezug();
@@ -44,6 +44,7 @@ class TARV_API Z_TarvDiffVorlageBezugListe
   /// The first template with this key, ignoring letter case; null when there is none.
   Z_TarvDiffVorlageBezug* GetElementByKey(const Z_LStringW& vorlage_key) const;
 
-  /// Adds a pair to that template. When there is none, it is appended, with its key as given.
+  /// Adds a pair to that template. When there is none, it is appended, with its key as given. Without memory
+  /// for either, it throws `std::bad_alloc` and leaves the list and its templates as they were.
   void AddVorlageBezug(const Z_LStringW& vorlage_key, const Z_ID& id, const Z_LStringW& key);
 };

@@ -36,6 +36,8 @@ class TARV_API Z_Tarv_MaterialStaffelPreis
 class TARV_API Z_Tarv_MaterialStaffelPreisListe
     : public tarv::ExchangedRowList<Z_Tarv_MaterialStaffelPreisListe, Z_Tarv_MaterialStaffelPreis> {
  public:
-  /// Appends a step; false when there is no memory for it.
+  /// Appends a step and answers true. Without memory for the step or its place it throws `std::bad_alloc`
+  /// and leaves the list as it was. False, with a message, only from a derived list whose
+  /// `pCreateElementCopy` makes no copy.
   bool AddStaffelPreis(bool is_default, const double& minimum_quantity, const Z_Currency& price);
 };

@@ -7,7 +7,8 @@
 #include "tarv/foundation/ZPtrArray.h"
 #include "tarv/runtime/Exchange.h"
 
-// The exchange form of every list: one sequence with a class item for each row.
+// The exchange form of every list: one sequence with a class item for each row. The library's own, behind the
+// lists' `ToExchangeItem` and `FromExchangeItem`.
 namespace tarv {
 
 inline constexpr std::string_view kRowSequenceName = "liste";

@@ -10,7 +10,8 @@
 #include "tarv/runtime/ValueArray.h"
 #include "tarv/runtime/VersionReport.h"
 
-// The kinds of member that records hold besides plain values.
+// The kinds of member that records hold besides plain values. They are the library's own: a host reaches them
+// only through the accessors of the records that hold them.
 namespace tarv {
 
 /// An array whose first `kNamed` slots have names of their own. It grows with empty values to any index that
@@ -29,6 +30,8 @@ class Slots {
   void Set(int index, T value) {
     if (Reach(index)) values_[index] = std::move(value);
   }
+  /// The array as it stands, whatever its length, in the form that `operator=` takes.
+  const Array& Values() const { return values_; }
   /// Takes the array as it is, whatever its length.
   Slots& operator=(const Array& values) {
     values_ = values;

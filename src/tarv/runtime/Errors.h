@@ -30,6 +30,7 @@ class TARV_API Z_NullPtrException : public Z_Exception {
   const char* what() const noexcept override;
 };
 
+// The library's own reporting. A host receives the messages through the `IErrorHandler` that it installs.
 namespace tarv {
 
 /// Sends a UTF-8 message to the active error handler, unless a `QuietReports` lives on the calling thread.

@@ -101,7 +101,9 @@ class TARV_API Z_Tarv_SerFlg : public tarv::RecordWithPermittedProfiles<Z_Tarv_S
   Z_RefBasis_SC<Z_Archive>& GetDruckTextArchiv() { return druck_text_archiv_; }
   void SetDruckTextArchiv(const Z_RefBasis_SC<Z_Archive>& value) { Set(22, druck_text_archiv_, value); }
 
-  /// Shares the three handles, unpacks the first and the last, and marks nothing as changed.
+  /// Shares the three handles, unpacks the first and the last, and marks nothing as changed. The record's own
+  /// packed handles hold what it last packed: size it right before passing them, or the changes since are
+  /// lost.
   void SetDataFromArchive(const Z_RefBasis_SC<Z_Archive>& daten_archiv,
                           const Z_RefBasis_SC<Z_Archive>& druck_text_archiv,
                           const Z_RefBasis_SC<Z_Archive>& zul_profile_archiv);

@@ -209,6 +209,11 @@ class TARV_API Z_Tarv_SerFlgStulp : public tarv::Record<Z_Tarv_SerFlgStulp, 45> 
   int GetStulpausfuehrung() const { return stulpausfuehrung_; }
   void SetStulpausfuehrung(const int& value) { stulpausfuehrung_ = value; }
 
+  /// Copies of the slot arrays as they stand, every slot past the named ones included: what
+  /// `SetDataFromArchive` takes to keep them.
+  Z_String_Array GetStrValuesArray() const { return str_values_.Values(); }
+  Z_Int32_Array GetIntValuesArray() const { return int_values_.Values(); }
+
   /// Shares the handle and unpacks it, takes copies of the slot arrays as they are, and marks nothing as
   /// changed.
   void SetDataFromArchive(const Z_RefBasis_SC<Z_Archive>& daten_archiv, const Z_String_Array& str_values,

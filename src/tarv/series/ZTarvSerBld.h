@@ -120,7 +120,8 @@ class TARV_API Z_Tarv_SerBld : public tarv::RecordWithPermittedProfiles<Z_Tarv_S
   void SetzeBlobWerteZulKoppsystem() const { zul_kopplung_.Pack(); }
   void GibBlobWerteZulKoppsystem() { zul_kopplung_.Unpack(); }
 
-  /// Shares the handles, unpacks, and marks nothing as changed.
+  /// Shares the handles, unpacks, and marks nothing as changed. The record's own packed handles hold what it
+  /// last packed: size it right before passing them, or the changes since are lost.
   void SetDataFromArchive(const Z_RefBasis_SC<Z_Archive>& daten_archiv,
                           const Z_RefBasis_SC<Z_Archive>& druck_text_archiv,
                           const Z_RefBasis_SC<Z_Archive>& zul_profile_archiv,
