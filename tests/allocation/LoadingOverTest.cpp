@@ -1,5 +1,8 @@
-// Loading over a filled record lets go of what it held, and makes no more allocations for that than loading
-// into a new one: what the record held is moved aside, never copied.
+// Every load that an allocation ends leaves its archive failed, and loading over a filled record lets go of
+// what it held with no more allocations than loading into a new one: what the record held is moved aside,
+// never copied.
+
+#include <new>
 
 #include "allocation/FailingAllocator.h"
 #include "support/Catalogue.h"
@@ -15,6 +18,53 @@ std::int64_t AllocationsToLoad(RecordBase& record, const Bytes& bytes) {
   record.LoadFromArchive(archive, nullptr);
   EXPECT_FALSE(archive.HasFailed());
   return counting.Allocations();
+}
+
+/// Loads `bytes` into what `make()` answers with each allocation failing in turn: whichever fails, the load
+/// throws and leaves its archive failed, or it has read the whole object.
+template <class Make>
+void ExpectEachFailedAllocationToFailTheArchive(Make make, const Bytes& bytes) {
+  for (std::int64_t nth = 1;; ++nth) {
+    const auto object = make();
+    Z_Archive archive = bytes.ToArchive();
+    bool threw = false;
+    bool failed = false;
+    {
+      const ArmedAllocator armed({.fail_nth = nth});
+      try {
+        object->LoadFromArchive(archive, nullptr);
+      } catch (const std::bad_alloc&) {
+        threw = true;
+      }
+      failed = armed.HasFailed();
+    }
+    if (!failed) {
+      EXPECT_EQ(archive.CurrentIdx(), bytes.Size());
+      return;
+    }
+    ASSERT_EQ(threw, archive.HasFailed()) << "allocation " << nth;
+  }
+}
+
+TEST(LoadingOver, ThatAnAllocationEndsFailsItsArchiveInEveryClass) {
+  for (const RecordClass& each : AllRecords()) {
+    SCOPED_TRACE(each.name);
+    const Bytes stored = Stored(*each.Sample(1));
+    ExpectEachFailedAllocationToFailTheArchive([&] { return each.Create(1); }, stored);
+    ExpectEachFailedAllocationToFailTheArchive([&] { return each.Sample(2); }, stored);
+  }
+  for (const ContainerClass& each : AllContainers()) {
+    if (!each.is_archived) continue;
+    SCOPED_TRACE(each.name);
+    const auto filled = [&] {
+      auto container = each.create();
+      each.fill(*container);
+      return container;
+    };
+    const Bytes stored = Stored(*filled());
+    ExpectEachFailedAllocationToFailTheArchive(each.create, stored);
+    ExpectEachFailedAllocationToFailTheArchive(filled, stored);
+  }
 }
 
 TEST(LoadingOver, AFilledRecordAllocatesNoMoreThanLoadingIntoANewOne) {

@@ -5,8 +5,8 @@
 #include "tarv/runtime/Archive.h"
 
 // Size, store and load under one name for every kind of value: numbers, enumerations (as an int), blobs, and
-// whatever archives itself. A value that cannot be loaded stays as it is. The library's own, but for the forms
-// of a blob field below, which a host's own class may use too.
+// whatever archives itself. A value that cannot be loaded stays as it is. The library's own, but for the
+// forms of a blob field below, which a host's own class may use too.
 namespace tarv {
 
 template <class T>
