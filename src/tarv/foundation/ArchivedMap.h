@@ -49,7 +49,7 @@ class ArchivedMap : public Z_KeyValue_Map<Key, Value> {
  protected:
   /// Adds the archived entries to those held. A key that comes again keeps the value read last.
   void AddFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
-    Loading(archive, [&] {
+    Loading(archive, [&]() TARV_FOLD {
       LoadVersion(archive, Derived::kForm.versions);
       AddEntries(archive, info);
     });

@@ -84,7 +84,7 @@ bool ReadBlob(const Blob& blob, Reader read) {
     return RefuseCutShortBlob();
   if (blob.IsNull() || blob->Bufsize() == 0) return true;
   Z_Archive reader = Z_Archive::ReaderOf(*blob);
-  Loading(reader, [&] { read(reader); });
+  Loading(reader, [&]() TARV_FOLD { read(reader); });
   return !reader.HasFailed();
 }
 

@@ -25,8 +25,7 @@ class Aside {
 
   explicit Aside(T& member) noexcept : member_(member) {}
 
-  /// Moves the value aside, unless it is aside already; whether it did. A value that is copied bit by bit
-  /// stays in the member too, for a reader that reads only part of it.
+  /// Moves the value aside, unless it is aside already; whether it did.
   bool Take() noexcept {
     if (held_.has_value()) return false;
     held_.emplace(std::move(member_));
@@ -43,6 +42,30 @@ class Aside {
  private:
   T& member_;
   std::optional<T> held_;
+};
+
+/// A value that is copied bit by bit: it stays in the member too, for a reader that reads only part of it.
+template <class T>
+requires std::is_trivially_copyable_v<T>
+class Aside<T> {
+ public:
+  explicit Aside(T& member) noexcept : member_(member), held_(member) {}
+
+  bool Take() noexcept {
+    if (taken_) return false;
+    taken_ = true;
+    held_ = member_;
+    return true;
+  }
+  void PutBack() noexcept {
+    if (std::exchange(taken_, false)) member_ = held_;
+  }
+  void AfterDamage() noexcept { PutBack(); }
+
+ private:
+  T& member_;
+  bool taken_ = false;
+  T held_;
 };
 
 /// A list's elements; the list stays where it is, so the pointers that a host holds to it stay valid, and

@@ -43,7 +43,7 @@ void Z_Tarv_VstRasterEintrag::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* 
 }
 
 void Z_Tarv_VstRasterEintrag::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
-  Loading(archive, [&] { Form::kFields.Load(*this, {archive, info, Form::kFacts.version}); });
+  Loading(archive, [&]() TARV_FOLD { Form::kFields.Load(*this, {archive, info, Form::kFacts.version}); });
 }
 
 int Z_Tarv_VstRasterEintragListe::ArchiveSize(Z_ArchiveInfo* info) const {
@@ -57,7 +57,7 @@ void Z_Tarv_VstRasterEintragListe::StoreToArchive(Z_Archive& archive, Z_ArchiveI
 
 void Z_Tarv_VstRasterEintragListe::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
   RemoveAll();
-  Loading(archive, [&] {
+  Loading(archive, [&]() TARV_FOLD {
     kListVersion.Load(archive);
     LoadElements(archive, info);
   });

@@ -211,7 +211,7 @@ void Z_Archive::StoreNested(const Z_Archive& inner, bool as_blob_field) {
 }
 
 void Z_Archive::LoadFromArchive(Z_Archive& outer, Z_ArchiveInfo*) {
-  tarv::Loading(outer, [&] {
+  tarv::Loading(outer, [&]() TARV_FOLD {
     std::int32_t length = 0;
     if (!outer.Read(length)) return;
     if (length < 0) return outer.Fail("a length is negative (" + std::to_string(length) + ")", sizeof length);

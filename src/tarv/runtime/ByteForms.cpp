@@ -26,7 +26,7 @@ bool RefuseCutShortBlob() {
 
 void Load(Z_Archive& archive, Blob& blob, Z_ArchiveInfo* info) {
   // Without memory for it the load throws, which leaves the archive failed, with no report: no damage.
-  Loading(archive, [&] {
+  Loading(archive, [&]() TARV_FOLD {
     if (!archive.LoadBool()) return;
     const int size = archive.LoadInt32();
     Blob loaded(Required(new Z_Archive));

@@ -23,7 +23,7 @@ void Z_PtrArrayV::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
   // The former elements are deleted only after the load, since the archive may be a blob that one of them
   // holds.
   const Taken former(*this);
-  tarv::Loading(archive, [&] {
+  tarv::Loading(archive, [&]() TARV_FOLD {
     RemoveAll();
     LoadListVersion(archive);
     LoadElements(archive, info);

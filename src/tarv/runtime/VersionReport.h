@@ -38,7 +38,7 @@ class TARV_API LoadScope {
 /// does every load inside it that the exception passes, of whichever archive. (The catch costs nothing
 /// until something throws.)
 template <class Read>
-void Loading(Z_Archive& archive, Read read) {
+inline TARV_FOLD void Loading(Z_Archive& archive, Read read) {
   const LoadScope one_load(archive);
   try {
     read();

@@ -9,7 +9,7 @@ void Z_TarvMapUFWert::StoreToArchive(Z_Archive& archive, Z_ArchiveInfo* info) co
 }
 
 void Z_TarvMapUFWert::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info) {
-  tarv::Loading(archive, [&] {
+  tarv::Loading(archive, [&]() TARV_FOLD {
     RemoveAll();
     AddEntries(archive, info);
   });

@@ -81,7 +81,7 @@ struct Operations {
   static void Load(IObject& object, Z_Archive& archive, Z_ArchiveInfo* info) {
     // The reading may be what keeps the archive alive, so it outlasts the load.
     Reading in{archive, info, 0};
-    Loading(archive, [&] {
+    Loading(archive, [&]() TARV_FOLD {
       in.version = R::kSchema.LoadVersion(archive);
       kFields.Load(Typed(object), in);
     });
