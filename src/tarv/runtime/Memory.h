@@ -25,8 +25,9 @@ class TARV_API Allocated {
   static void* operator new(std::size_t bytes) noexcept { return GetMemory(bytes); }
   static void operator delete(void* memory) noexcept { ReleaseMemory(memory); }
 #else
-  // What `GetMemory` and `ReleaseMemory` do, inlined: outside Windows, library and host share the one global
-  // allocator anyway, and an object is made or deleted without a call through the library.
+  // What `GetMemory` does, inlined: outside Windows, library and host share the one global allocator anyway,
+  // and an object is made without a call through the library. (Deleting goes through it still, which
+  // compilers would otherwise take for a mismatch of the two.)
   static void* operator new(std::size_t bytes) noexcept {
     try {
       return ::operator new(bytes);
@@ -34,7 +35,7 @@ class TARV_API Allocated {
       return nullptr;
     }
   }
-  static void operator delete(void* memory) noexcept { ::operator delete(memory); }
+  static void operator delete(void* memory) noexcept { ReleaseMemory(memory); }
 #endif
 };
 
