@@ -340,6 +340,19 @@ struct VersionRange {
 /// Reads a version byte and reports one outside `known`.
 TARV_API int LoadVersion(Z_Archive& archive, const VersionRange& known);
 
+/// Answers what `read()` answers, a read from `archive` that may throw, of an allocation or of a host's error
+/// handler. One that does has not read its object whole, and leaves the archive failed, without a report,
+/// since that is no damage of the bytes. (The catch costs nothing until something throws.)
+template <class Read>
+inline TARV_FOLD decltype(auto) FailIfThrows(Z_Archive& archive, Read read) {
+  try {
+    return read();
+  } catch (...) {
+    archive.MarkFailed();
+    throw;
+  }
+}
+
 }  // namespace tarv
 
 template <class Number>

@@ -57,13 +57,7 @@ void Z_LStringW::LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo*) {
   if (!ReadLength(archive, length) || !archive.Take(length, taken)) return;
   const std::string_view bytes(reinterpret_cast<const char*>(taken.data()), taken.size());
   if (IsAscii(bytes) || tarv::utf8::IsWellFormed(bytes)) {
-    // Without memory for the text the load has not read it whole, as `tarv::Loading` says.
-    try {
-      bytes_ = bytes;
-    } catch (...) {
-      archive.MarkFailed();
-      throw;
-    }
+    tarv::FailIfThrows(archive, [&] { bytes_ = bytes; });
   } else {
     archive.Fail("a text is not well-formed UTF-8", bytes.size());
   }

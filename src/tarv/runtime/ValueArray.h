@@ -78,15 +78,12 @@ class Z_ScalarObjArray : public tarv::Allocated {
   }
   void LoadFromArchive(Z_Archive& archive, Z_ArchiveInfo* info = nullptr) {
     // Values know no versions, so this load needs only to fail its archive when it ends by an exception.
-    try {
+    tarv::FailIfThrows(archive, [&]() TARV_FOLD {
       std::vector<T> loaded;
       for (int count = archive.LoadCount(); count > 0 && !archive.HasFailed(); --count)
         tarv::Load(archive, loaded.emplace_back(), info);
       if (!archive.HasFailed()) values_ = std::move(loaded);
-    } catch (...) {
-      archive.MarkFailed();
-      throw;
-    }
+    });
   }
 
  private:

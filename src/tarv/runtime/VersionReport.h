@@ -33,19 +33,12 @@ class TARV_API LoadScope {
 };
 
 /// Runs `read()` as a load of `archive`, marked by a `LoadScope`. A load that ends by an exception,
-/// `std::bad_alloc` from an allocation or whatever a host's hook or error handler throws, has not read its
-/// object whole: it leaves its archive failed, without a report, since that is no damage of the bytes. So
-/// does every load inside it that the exception passes, of whichever archive. (The catch costs nothing
-/// until something throws.)
+/// `std::bad_alloc` from an allocation or whatever a host's hook or error handler throws, leaves its archive
+/// failed (`FailIfThrows`), and so does every load inside it that the exception passes, of whichever archive.
 template <class Read>
 inline TARV_FOLD void Loading(Z_Archive& archive, Read read) {
   const LoadScope one_load(archive);
-  try {
-    read();
-  } catch (...) {
-    archive.MarkFailed();
-    throw;
-  }
+  FailIfThrows(archive, read);
 }
 
 /// Reports an unknown or missing version of a `form`, which is "archive" or "exchange", in the one wording

@@ -11,14 +11,7 @@ namespace tarv {
 /// throws.
 template <class Unpack>
 TARV_FOLD void UnpackOrFail(Z_Archive& archive, Unpack unpack) {
-  bool unpacked = false;
-  try {
-    unpacked = unpack();
-  } catch (...) {
-    archive.MarkFailed();
-    throw;
-  }
-  if (!unpacked) archive.MarkFailed();
+  if (!FailIfThrows(archive, unpack)) archive.MarkFailed();
 }
 
 // A flat stand-in for `std::tuple`, which is slow to compile at this length.
