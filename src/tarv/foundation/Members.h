@@ -4,7 +4,7 @@
 #include <memory>
 #include <tuple>
 
-#include "tarv/foundation/Saved.h"
+#include "tarv/foundation/SetAside.h"
 #include "tarv/runtime/ByteForms.h"
 #include "tarv/runtime/Errors.h"
 #include "tarv/runtime/ValueArray.h"
