@@ -23,11 +23,9 @@ class TARV_API Allocated {
  public:
 #if defined(_WIN32) || !defined(__cpp_exceptions)
   static void* operator new(std::size_t bytes) noexcept { return GetMemory(bytes); }
-  static void operator delete(void* memory) noexcept { ReleaseMemory(memory); }
 #else
   // What `GetMemory` does, inlined: outside Windows, library and host share the one global allocator anyway,
-  // and an object is made without a call through the library. (Deleting goes through it still, which
-  // compilers would otherwise take for a mismatch of the two.)
+  // and an object is made without a call through the library.
   static void* operator new(std::size_t bytes) noexcept {
     try {
       return ::operator new(bytes);
@@ -35,8 +33,9 @@ class TARV_API Allocated {
       return nullptr;
     }
   }
-  static void operator delete(void* memory) noexcept { ReleaseMemory(memory); }
 #endif
+  // Always through the library, which compilers would otherwise take for a mismatch with the `new` above.
+  static void operator delete(void* memory) noexcept { ReleaseMemory(memory); }
 };
 
 /// For a new object that the caller cannot do without: fails as the standard containers do.
